@@ -1,0 +1,238 @@
+#include <string>
+#include <string_view>
+
+#include "earlier/psy.h"
+#include "ui/layout.h"
+
+// Moistrel's main window as data: every container lists its controls in creation order.
+namespace moistrel {
+
+namespace {
+
+template <class T>
+using Field = ui::layout::Field<TForm1, T>;
+using Control_Spec = ui::layout::Control_Spec<TForm1>;
+using Layout = ui::layout::Layout<TForm1>;
+using Layout_Entry = Layout::Entry;
+
+// Names and units of the state panel, headings and the like: the window keeps no field for them.
+constexpr Field<ui::Label> Unheld_Label = nullptr;
+
+constexpr int Client_Width = 792;
+constexpr int Client_Height = 523;
+constexpr int Chart_Width = 577;
+constexpr int Chart_Height = 497;
+constexpr int Status_Height = 20;
+constexpr int Status_Panel_Widths[] = {250, 150, 400};
+
+constexpr ui::layout::Font_Spec Window_Font = {.name = "MS Sans Serif", .height = -11};
+
+constexpr ui::layout::Window_Spec Main_Window = {
+    .caption = "濕氣圖", .client_width = Client_Width, .client_height = Client_Height, .font = Window_Font};
+
+constexpr Control_Spec group(Field<ui::Group_Box> field, std::string_view name, ui::Rect bounds,
+                             std::string_view caption, int tab_order) {
+    return {.field = field, .name = name, .bounds = bounds, .caption = caption, .tab_order = tab_order};
+}
+
+constexpr Layout_Entry Window_Entries[] = {
+    Control_Spec{.field = &TForm1::Psy_Bevel, .name = "Psy_Bevel", .bounds = {0, 0, Chart_Width, Chart_Height}},
+    Control_Spec{.field = &TForm1::Chart_Image,
+                 .name = "Chart_Image",
+                 .bounds = {0, 0, Chart_Width, Chart_Height},
+                 .stretch = true},
+    group(&TForm1::GroupBox1, "GroupBox1", {696, 312, 89, 121}, "格線", 0),
+    group(&TForm1::GroupBox2, "GroupBox2", {584, 0, 201, 225}, "Psy", 1),
+    group(&TForm1::GroupBox3, "GroupBox3", {584, 312, 105, 185}, "濕氣圖調整", 2),
+    Control_Spec{.field = &TForm1::Button1, .name = "Button1", .bounds = {712, 456, 65, 25}, .tab_order = 3},
+    group(&TForm1::GroupBox4, "GroupBox4", {584, 232, 201, 73}, "Message", 4),
+    Control_Spec{.field = &TForm1::StatusBar1,
+                 .name = "StatusBar1",
+                 .bounds = {0, Client_Height - Status_Height, Client_Width, Status_Height},
+                 .panel_widths = Status_Panel_Widths},
+};
+
+// ---- The line switches ----
+
+constexpr Control_Spec check_box(Field<ui::Check_Box> field, std::string_view name, std::string_view caption, int top,
+                                 bool checked, bool visible = true) {
+    return {.field = field,
+            .name = name,
+            .bounds = {8, top, 73, 17},
+            .caption = caption,
+            .checked = checked,
+            .visible = visible};
+}
+
+constexpr Layout_Entry Line_Switch_Entries[] = {
+    check_box(&TForm1::Check_T, "Check_T", "溫度", 16, true),
+    check_box(&TForm1::Check_RH, "Check_RH", "相對濕度", 32, true),
+    check_box(&TForm1::Check_AH, "Check_AH", "絕對溼度", 48, false),
+    check_box(&TForm1::Check_H, "Check_H", "焓", 80, false),
+    check_box(&TForm1::Check_SV, "Check_SV", "比容", 96, false),
+    check_box(&TForm1::Check_Hfg, "Check_Hfg", "蒸氣壓", 64, false, false),
+};
+
+// ---- The state panel ----
+
+constexpr int Edit_Left = 88;
+constexpr int Edit_Width = 65;
+constexpr int Edit_Height = 21;
+constexpr int Unit_Left = 160;
+constexpr int Label_Height = 13;
+// Room for a name of up to five Chinese characters and its blanks.
+constexpr int Name_Label_Right = 80;
+
+// A row's name label, centred in its width.
+constexpr Control_Spec name_label(Field<ui::Label> field, std::string_view name, int left, int top,
+                                  std::string_view caption, bool visible = true) {
+    return {.field = field,
+            .name = name,
+            .bounds = {left, top, Name_Label_Right - left, Label_Height},
+            .caption = caption,
+            .alignment = ui::Alignment::Center,
+            .visible = visible};
+}
+
+constexpr Control_Spec unit_label(std::string_view name, int top, std::string_view caption) {
+    return {.field = Unheld_Label, .name = name, .bounds = {Unit_Left, top, 36, Label_Height}, .caption = caption};
+}
+
+constexpr Control_Spec edit(Field<ui::Edit> field, std::string_view name, int top, bool read_only = false,
+                            bool visible = true) {
+    return {.field = field,
+            .name = name,
+            .bounds = {Edit_Left, top, Edit_Width, Edit_Height},
+            .color = read_only ? ui::Color_Inactive_Caption_Text : ui::layout::Kind_Color,
+            .read_only = read_only,
+            .visible = visible};
+}
+
+constexpr bool Read_Only = true;
+constexpr bool Hidden = false;
+
+constexpr Layout_Entry State_Panel_Entries[] = {
+    name_label(Unheld_Label, "Label1", 16, 16, "  乾球溫度 "),
+    name_label(Unheld_Label, "Label2", 16, 56, "  相對濕度 "),
+    name_label(Unheld_Label, "Label3", 16, 72, "  濕球溫度 "),
+    name_label(Unheld_Label, "Label4", 16, 88, "  露點溫度 "),
+    name_label(Unheld_Label, "Label5", 16, 104, "  絕對濕度 "),
+    name_label(Unheld_Label, "Label6", 32, 120, " 焓 "),
+    name_label(Unheld_Label, "Label7", 24, 136, " 比容 "),
+    name_label(&TForm1::Label8, "Label8", 32, 152, "Hfg", Hidden),
+    name_label(Unheld_Label, "Label9", 32, 168, "dos"),
+    name_label(Unheld_Label, "Label10", 8, 184, "  飽和蒸氣壓  "),
+    name_label(Unheld_Label, "Label11", 24, 200, " 蒸氣壓 "),
+    unit_label("Label13", 24, "℃"),
+    unit_label("Label14", 72, "℃"),
+    unit_label("Label15", 88, "℃"),
+    unit_label("Label16", 56, "%"),
+    unit_label("Label17", 104, "kg/kg"),
+    unit_label("Label18", 136, "m3/kg"),
+    unit_label("Label19", 184, "kPa"),
+    unit_label("Label20", 200, "kPa"),
+    unit_label("Label21", 120, "kJ/kg"),
+    unit_label("Label22", 168, "kg/kg"),
+    edit(&TForm1::Edit_tdb, "Edit_tdb", 16),
+    edit(&TForm1::Edit_rh, "Edit_rh", 56),
+    edit(&TForm1::Edit_twb, "Edit_twb", 72),
+    edit(&TForm1::Edit_tdp, "Edit_tdp", 88),
+    edit(&TForm1::Edit_ah, "Edit_ah", 104),
+    edit(&TForm1::Edit_h, "Edit_h", 120, Read_Only),
+    edit(&TForm1::Edit_sv, "Edit_sv", 136, Read_Only),
+    edit(&TForm1::Edit_hfg, "Edit_hfg", 152, Read_Only, Hidden),
+    edit(&TForm1::Edit_dos, "Edit_dos", 168),
+    edit(&TForm1::Edit_pws, "Edit_pws", 184, Read_Only),
+    edit(&TForm1::Edit_pw, "Edit_pw", 200),
+};
+
+// ---- Chart adjustment ----
+
+constexpr Control_Spec glyph_button(Field<ui::Button> field, std::string_view name, int left, int top, int size,
+                                    std::string_view glyph) {
+    return {.field = field, .name = name, .bounds = {left, top, size, size}, .glyph = glyph};
+}
+
+constexpr int Move_Size = 25;
+constexpr int Zoom_Size = 33;
+
+constexpr Layout_Entry Adjustment_Entries[] = {
+    Control_Spec{.field = Unheld_Label, .name = "Label12", .bounds = {16, 96, 80, Label_Height},
+                 .caption = "移動大小(Pixel)"},
+    Control_Spec{.field = &TForm1::Move_Label,
+                 .name = "Move_Label",
+                 .bounds = {81, 128, 6, Label_Height},
+                 .caption = "2",
+                 .alignment = ui::Alignment::Right},
+    glyph_button(&TForm1::Btn_up, "Btn_up", 40, 16, Move_Size, "arrow-up"),
+    glyph_button(&TForm1::Btn_left, "Btn_left", 16, 40, Move_Size, "arrow-left"),
+    glyph_button(&TForm1::BitBtn5, "BitBtn5", 40, 40, Move_Size, "circling-arrows"),
+    glyph_button(&TForm1::Btn_right, "Btn_right", 64, 40, Move_Size, "arrow-right"),
+    glyph_button(&TForm1::Btn_down, "Btn_down", 40, 64, Move_Size, "arrow-down"),
+    glyph_button(&TForm1::ZoomOut, "ZoomOut", 16, 144, Zoom_Size, "magnifier-minus"),
+    glyph_button(&TForm1::ZoomIn, "ZoomIn", 56, 144, Zoom_Size, "magnifier-plus"),
+    Control_Spec{.field = &TForm1::MoveBar,
+                 .name = "MoveBar",
+                 .bounds = {8, 112, 89, 17},
+                 .track = {.min = 1, .max = 10, .position = 2, .frequency = 1}},
+};
+
+// ---- Messages ----
+
+constexpr Control_Spec message(Field<ui::Label> field, std::string_view name, int top) {
+    return {.field = field,
+            .name = name,
+            .bounds = {8, top, 185, 17},
+            .alignment = ui::Alignment::Center,
+            .color = ui::Color_Button_Highlight};
+}
+
+constexpr Layout_Entry Message_Entries[] = {
+    message(&TForm1::Message1, "Message1", 16),
+    message(&TForm1::Message2, "Message2", 32),
+    message(&TForm1::Message3, "Message3", 48),
+};
+
+constexpr Layout::Container Containers[] = {
+    {std::monostate{}, Window_Entries},
+    {&TForm1::GroupBox1, Line_Switch_Entries},
+    {&TForm1::GroupBox2, State_Panel_Entries},
+    {&TForm1::GroupBox3, Adjustment_Entries},
+    {&TForm1::GroupBox4, Message_Entries},
+};
+
+// ---- The menu bar and the actions ----
+
+using Action_Spec = ui::layout::Action_Spec<TForm1>;
+using Menu_Item_Spec = ui::layout::Menu_Item_Spec<TForm1>;
+using Menu_Spec = ui::layout::Menu_Spec<TForm1>;
+
+constexpr Action_Spec Actions[] = {
+    {&TForm1::DrawPsy, "DrawPsy", "DrawPsy"},
+    {&TForm1::Exit, "Exit", "離開", "結束程式"},
+};
+
+constexpr Menu_Item_Spec Settings_Items[] = {{&TForm1::N3, "N3", "大氣壓力設定"}};
+constexpr Menu_Item_Spec About_Items[] = {{&TForm1::M_about, "M_about", "關於"}};
+constexpr Menu_Item_Spec Exit_Items[] = {{&TForm1::M_exit, "M_exit", "離開", &TForm1::Exit}};
+
+constexpr Menu_Spec Menus[] = {
+    {{&TForm1::N2, "N2", "設定"}, Settings_Items},
+    {{&TForm1::N1, "N1", "關於"}, About_Items},
+    {{&TForm1::N5, "N5", "離開"}, Exit_Items},
+};
+
+constexpr ui::layout::Menu_Bar_Spec<TForm1> Menu_Bar = {
+    &TForm1::ActionList1, "ActionList1", Actions, &TForm1::MainMenu1, "MainMenu1", Menus};
+
+}  // namespace
+
+void TForm1::Create_Layout() {
+    ui::layout::apply_window(*this, Main_Window);
+    Layout::create(*this, Containers);
+    ui::layout::create_menus(*this, Menu_Bar);
+    // The exit button shows its action's caption.
+    Button1->set_caption(Exit->caption());
+}
+
+}  // namespace moistrel
