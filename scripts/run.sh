@@ -17,5 +17,5 @@ fi
 # A first build leaves the tests out; a build folder set up before keeps its choice.
 testing=()
 [ -f "$root/build/CMakeCache.txt" ] || testing=(-DBUILD_TESTING=OFF)
-BUILD_TARGET=$program "$root/scripts/build.sh" "$root/build" "${testing[@]}"
+BUILD_TARGET=$program "$root/scripts/build.sh" "$root/build" -DHYGRODEX_WARNINGS_AS_ERRORS=OFF "${testing[@]}"
 exec "$root/build/app/$program"
