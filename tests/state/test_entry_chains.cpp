@@ -80,14 +80,18 @@ TEST(Entry_Chains, TheShownTdbRuleSaturatesWithinTheBandTheStoredTdbRuleNever) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.Tdb) + " / " + std::to_string(c.typed));
         const Air_State start = standard_state(c.Tdb, 50);
-        for (void (*enter)(Air_State&, float, Rule) : {Enter_Twb, Enter_Tdp}) {
+        const struct {
+            void (*enter)(Air_State&, float, Rule);
+            float Air_State::*entered;
+        } entries[] = {{Enter_Twb, &Air_State::Twb}, {Enter_Tdp, &Air_State::Tdp}};
+        for (const auto& entry : entries) {
             Air_State shown = start;
-            enter(shown, c.typed, Rule::Shown_Tdb);
+            entry.enter(shown, c.typed, Rule::Shown_Tdb);
             EXPECT_EQ(shown.RH == 100 && shown.Twb == c.Tdb && shown.Tdp == c.Tdb && shown.Pw == shown.Pws,
                       c.saturated_by_shown_rule);
             Air_State stored = start;
-            enter(stored, c.typed, Rule::Stored_Tdb);
-            EXPECT_TRUE(stored.Twb == c.typed || stored.Tdp == c.typed);
+            entry.enter(stored, c.typed, Rule::Stored_Tdb);
+            EXPECT_EQ(stored.*entry.entered, c.typed);
         }
     }
 }
