@@ -15,7 +15,8 @@ using tables::Table_Sheet;
 // A seeded walk of random user actions in the tables window, opened from a random Tables menu
 // entry each time it was closed: texts typed into the limit edits (numbers, texts that are no
 // number, huge and tiny numbers, nothing), Tab, Shift+Tab and Enter out of them, clicks into them,
-// step bars, page switches by the user, "List", "Clear", the close box and "Quit". Boxes are
+// step bars, presses of a step bar, a grid cell or "List" whose limit edit's exit shows a box, page
+// switches by the user, "List", "Clear", the close box and "Quit". Boxes are
 // answered as they come. Every entry shows the window on its page; after every action the boxes
 // shown are the window's own messages only, and the grid holds a table of numbers or nothing.
 namespace {
@@ -118,19 +119,42 @@ protected:
         window.type(random_text(*edit));
     }
 
+    void move_step_bar(Driver& window) {
+        const Table_Sheet& sheet = active_sheet();
+        window.move_track_bar((chance(0.5) ? sheet.col_step : sheet.row_step)->name(), 1 + pick(10));
+    }
+
+    // A press on a step bar, a cell of the grid or "List", which takes the focus first.
+    void press_focus_taker(Driver& window) {
+        const ui::String_Grid& grid = *tables.StringGrid_table;
+        switch (pick(3)) {
+        case 0: move_step_bar(window); break;
+        case 1: {
+            const int col = pick(static_cast<std::size_t>(grid.col_count()));
+            const int row = pick(static_cast<std::size_t>(grid.row_count()));
+            window.select_cells(grid.name(), col, row, col, row);
+            break;
+        }
+        default: window.click("Btn_count"); break;
+        }
+    }
+
+    // The user types a limit that its exit refuses with a box, and presses a control at once.
+    void press_after_refused_text(Driver& window) {
+        const ui::Edit& edit = random_edit();
+        window.enter_text(edit.name(), chance(0.5) ? "999" : Bad_Texts[pick(std::size(Bad_Texts))]);
+        press_focus_taker(window);
+    }
+
     void act(Driver& window) {
-        switch (pick(16)) {
+        switch (pick(18)) {
         case 0: window.press_into(random_edit().name()); break;
         case 1: window.tab(); break;
         case 2: window.press(ui::Key::Back_Tab); break;
         case 3: window.enter(); break;
         case 4: window.select_page(pick(Table_Count)); break;
         case 5: window.press_ctrl(chance(0.5) ? ui::Key::Tab : ui::Key::Page_Up); break;
-        case 6: {
-            const Table_Sheet& sheet = active_sheet();
-            window.move_track_bar((chance(0.5) ? sheet.col_step : sheet.row_step)->name(), 1 + pick(10));
-            break;
-        }
+        case 6: move_step_bar(window); break;
         case 7:
         case 8: window.click("Btn_count"); break;
         case 9: window.click(chance(0.2) ? "Btn_cls" : "Btn_count"); break;
@@ -140,6 +164,8 @@ protected:
             break;
         case 11:
         case 12: retype(window); break;
+        case 13: press_after_refused_text(window); break;
+        case 14: press_focus_taker(window); break;
         default: {
             const ui::Edit& edit = random_edit();
             window.enter_text(edit.name(), random_text(edit));
