@@ -16,7 +16,7 @@
 
 using chart::Mode_VPD;
 using state::Air_State;
-using state::Has_Saturation_Pressure;
+using state::Computable_Deficit;
 using state::Leaf_State;
 using state::Tdb_Range;
 using state::Vapour_Pressure_Deficit;
@@ -51,12 +51,12 @@ void TForm1::Edit_vtdb2Exit(ui::Control&) {
 // Only the deficit follows the air; Tleaf-Tair and the Leaf column keep the last leaf entry's.
 void TForm1::Calc_VPD() {
     // No range test: a leaf temperature refused on entry but left in the field still counts here,
-    // unless it has no saturation pressure at all.
+    // unless it is no number or its deficit cannot be computed; the refresh goes on without it.
     const std::optional<float> leaf_tdb = numtext::Optional_Number(Col_vpd_leaf[Row::Tdb].text());
-    if (!leaf_tdb || !Has_Saturation_Pressure(*leaf_tdb)) return;
+    const std::optional<float> deficit = leaf_tdb ? Computable_Deficit(*leaf_tdb, State.Pw) : std::nullopt;
+    if (!deficit) return;
     Message3->set_caption("");
-    const float deficit = Vapour_Pressure_Deficit(*leaf_tdb, State.Pw);
-    Edit_vvpd->set_text(numtext::format_mask(deficit, Deficit_Mask));
+    Edit_vvpd->set_text(numtext::format_mask(*deficit, Deficit_Mask));
 }
 
 void TForm1::Btn_vpdClick(ui::Control&) {

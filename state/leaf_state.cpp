@@ -25,4 +25,15 @@ float Vapour_Pressure_Deficit(float Tleaf, float air_Pw) {
 
 bool Has_Saturation_Pressure(float T) { return T + engine::kelvin_offset > 0; }
 
+// Above absolute zero the logarithm is finite, and its exponential at most e^20 or an underflow to
+// 0: rounding the logarithm to a float is the one step left that can fail, and it raises.
+std::optional<float> Computable_Deficit(float Tleaf, float air_Pw) {
+    if (!Has_Saturation_Pressure(Tleaf)) return std::nullopt;
+    try {
+        return Vapour_Pressure_Deficit(Tleaf, air_Pw);
+    } catch (const engine::Float_Error&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace state

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "state/air_state.h"
 
 namespace state {
@@ -16,5 +18,10 @@ float Vapour_Pressure_Deficit(float Tleaf, float air_Pw);
 
 // Whether a temperature (degree C) has a saturation pressure: it has none at absolute zero and below.
 bool Has_Saturation_Pressure(float T);
+
+// The deficit of any leaf temperature, or nothing where it cannot be computed: at absolute zero and
+// below, and where the saturation pressure's logarithm leaves the float range (from about 2.9e15
+// degC on). It raises no floating-point error and reports no math error.
+std::optional<float> Computable_Deficit(float Tleaf, float air_Pw);
 
 }  // namespace state

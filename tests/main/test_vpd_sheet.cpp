@@ -1,7 +1,9 @@
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "numtext/mask_format.h"
 #include "tests/main/sheet_test.h"
 
 using chart::Mode_VPD;
@@ -123,6 +125,53 @@ TEST_F(Vpd_Sheet_Test, ARefusedLeafTemperatureStillGivesADeficitUnlessItHasNoSat
         EXPECT_EQ(text("Edit_vtdb1"), "20") << "the Air column is refreshed";
         EXPECT_EQ(drawings.count, 2);
         EXPECT_EQ(text("Message3"), std::string(c.deficit) == "old" ? "define a state." : "");
+    }
+}
+
+// The saturation pressure's logarithm leaves the float range from about 2.9e15 degC on; below that
+// a leaf this hot has a pressure underflowed to 0, and a deficit of the air's Pw, negated.
+TEST_F(Vpd_Sheet_Test, ALeafTemperatureWhoseSaturationPressureOverflowsIsPassedOverByEveryRefresh) {
+    struct Leaf {
+        const char* text;
+        bool computable;  // the deficit follows the air: the pressure has underflowed to 0
+    };
+    const Leaf leaves[] = {
+        {"1000000000000000", true},
+        {"3000000000000000", false},
+        {"300000000000000000000000000000000000000", false},
+    };
+    struct Refresh {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Refresh refreshes[] = {
+        {"an air entry",
+         [this] {
+             enter("Edit_vtdb1", "25");
+             enter("Edit_vtdb1", "20");
+         }},
+        {"a crosshair step", [this] { driver.click("Btn_up"); }},
+        {"a sheet switch",
+         [this] {
+             driver.select_page("State");
+             driver.select_page("VPD");
+         }},
+    };
+    for (const Leaf& leaf : leaves) {
+        for (const Refresh& refresh : refreshes) {
+            SCOPED_TRACE(std::string(leaf.text) + " then " + refresh.name);
+            enter("Edit_vtdb2", leaf.text);
+            EXPECT_EQ(take_boxes(), Boxes{error_box("Tdb is too high. Please reinput!!")});
+            EXPECT_EQ(text("Edit_vtdb2"), leaf.text);
+            driver.get<ui::Edit>("Edit_vvpd").set_text("old");
+            drawings.count = 0;
+            refresh.act();
+            EXPECT_TRUE(take_boxes().empty());
+            EXPECT_EQ(text("Edit_vvpd"), leaf.computable ? numtext::format_mask(-state().Pw, "##0.###") : "old");
+            for (const hygrodex::Row_Info& info : hygrodex::State_Rows)
+                EXPECT_EQ(Col_vpd_air[info.row].text(), shown_text(info.row, state())) << info.tag;
+            EXPECT_GT(drawings.count, 0) << "the chart follows the state";
+        }
     }
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/property.h"
 #include "state/entry_limits.h"
 #include "tests/state/worked_state.h"
 
 using state::Air_State;
+using state::Computable_Deficit;
 using state::Has_Saturation_Pressure;
 using state::Leaf_State;
 using state::Saturation_AH;
@@ -57,6 +60,23 @@ TEST(Leaf_State, OnlyTemperaturesAboveAbsoluteZeroHaveASaturationPressure) {
         bool has;
     } cases[] = {{70, true}, {-40, true}, {-273.15f, true}, {-273.16f, false}, {-500, false}};
     for (const auto& c : cases) EXPECT_EQ(Has_Saturation_Pressure(c.T), c.has) << c.T;
+}
+
+// A leaf far beyond the chart still has a deficit while its saturation pressure's logarithm fits a
+// float (the pressure has long underflowed to 0); beyond that, or at absolute zero, it has none.
+TEST(Leaf_State, ADeficitIsComputableFromAboveAbsoluteZeroUntilTheLogarithmOverflows) {
+    const struct {
+        float Tleaf;
+        std::optional<float> deficit;
+    } cases[] = {
+        {30, Vapour_Pressure_Deficit(30, Worked_20.Pw)},
+        {1e15f, -Worked_20.Pw},
+        {2.8e15f, -Worked_20.Pw},
+        {3e15f, std::nullopt},
+        {3e38f, std::nullopt},
+        {-273.16f, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Computable_Deficit(c.Tleaf, Worked_20.Pw), c.deficit) << c.Tleaf;
 }
 
 }  // namespace
