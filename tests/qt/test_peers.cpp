@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QtTest/QTest>
 
+#include "tests/qt/box_under_press.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace {
@@ -86,6 +87,40 @@ TEST_F(Qt_Form_Test, APressReleasedOutsideTheButtonIsNoClick) {
     QTest::mousePress(&shown, Qt::LeftButton);
     QTest::mouseRelease(&shown, Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_EQ(log, Log{});
+}
+
+// The button is held down when Tab's exit opens a box; Qt drops the release while the box shows.
+TEST_F(Qt_Form_Test, AButtonHeldWhileABoxOpensIsNoLongerDrawnPressedAndClicksNothing) {
+    QPushButton& shown = peer<QPushButton>("Go_Button");
+    const QPoint on_button = shown.mapTo(&window(), shown.rect().center());
+    QTest::mousePress(window().windowHandle(), Qt::LeftButton, {}, on_button);
+    ASSERT_TRUE(shown.isDown());
+    first.OnExit = [](ui::Control&) { throw std::runtime_error("Bad"); };
+    front_end.divert_messages(nullptr);
+    const QString text = release_while_box_shows(
+        window(), on_button, [this] { QTest::keyClick(&peer<QLineEdit>("First_Edit"), Qt::Key_Tab); });
+    EXPECT_EQ(text, "Bad.");
+    EXPECT_FALSE(shown.isDown());
+    EXPECT_EQ(log, Log{});
+}
+
+// A press whose release never came: a later move with only the right button drags nothing.
+TEST_F(Qt_Form_Test, AMoveWithoutTheLeftButtonEndsAPressWhoseReleaseWasLost) {
+    const auto move_with_the_right_button = [](QWidget& widget, QPointF to) {
+        QMouseEvent move(QEvent::MouseMove, to, widget.mapToGlobal(to), Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&widget, &move);
+    };
+    QSlider& bar = peer<QSlider>("Step_Bar");
+    const int middle = bar.height() / 2;
+    QTest::mousePress(&bar, Qt::LeftButton, {}, QPoint(0, middle));
+    ASSERT_EQ(step_bar.position(), 1);
+    move_with_the_right_button(bar, QPointF(bar.width() - 1, middle));
+    EXPECT_EQ(step_bar.position(), 1);
+
+    QPushButton& shown = peer<QPushButton>("Go_Button");
+    QTest::mousePress(&shown, Qt::LeftButton);
+    move_with_the_right_button(shown, QPointF(shown.rect().center()));
+    EXPECT_FALSE(shown.isDown());
 }
 
 TEST_F(Qt_Form_Test, ACheckBoxClickTogglesTheModelOnceAndQtShowsTheModel) {

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -14,6 +15,7 @@
 
 #include "app/math_error_boxes.h"
 #include "tables/tables.h"
+#include "tests/qt/box_under_press.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/qt_front_end.h"
 #include "ui/qt/text.h"
@@ -142,6 +144,60 @@ TEST_F(Tables_On_Screen, AMouseDragSelectsARangeOfCellsInTheModel) {
     EXPECT_EQ(window.StringGrid_table->selection(), (ui::Cell_Range{2, 2, 3, 4}));
     EXPECT_EQ(window.focused(), window.StringGrid_table);
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 6);
+}
+
+// A press that takes the focus from a lower Tdb of 99 opens the "too high" box; the press goes on
+// once the box is closed, but Qt dropped its release while the box showed. A drag with the right
+// button must then move nothing: the press holds the control no more.
+class Press_Into_A_Box : public Tables_On_Screen {
+protected:
+    Press_Into_A_Box() {
+        list(Table_twb, {"20", "40", "50", "100"});
+        ui::Edit& tdb_low = *window.Sheets[Table_twb].tdb_low;
+        tdb_low.set_focus();
+        tdb_low.set_text("99");
+    }
+
+    QPoint in_window(const QWidget& widget, QPoint at) const { return widget.mapTo(&shown(), at); }
+
+    void press_into_the_box(const QWidget& widget, QPoint at) {
+        front_end.divert_messages(nullptr);
+        const QPoint point = in_window(widget, at);
+        const QString text = release_while_box_shows(
+            shown(), point, [&] { QTest::mousePress(shown().windowHandle(), Qt::LeftButton, {}, point); });
+        front_end.divert_messages([this](const ui::Message_Box& box) { boxes.push_back(box.text); });
+        EXPECT_EQ(text, "Tdb is too high. Please reinput!!");
+    }
+
+    void drag_with_the_right_button(const QWidget& widget, QPoint from, QPoint to) {
+        QWindow& handle = *shown().windowHandle();
+        QTest::mousePress(&handle, Qt::RightButton, {}, in_window(widget, from));
+        QTest::mouseMove(&handle, in_window(widget, to));
+        QTest::mouseRelease(&handle, Qt::RightButton, {}, in_window(widget, to));
+    }
+};
+
+TEST_F(Press_Into_A_Box, ATrackBarPressedIntoABoxIsNotDraggedByTheRightButtonAfterIt) {
+    const ui::Track_Bar& bar = *window.Sheets[Table_twb].col_step;
+    const QSlider& shown_bar = *shown().findChild<QSlider*>("Bar_twb1step");
+    const int middle = shown_bar.height() / 2;
+    press_into_the_box(shown_bar, {shown_bar.width() / 2, middle});
+    const int pressed = bar.position();
+    ASSERT_GT(pressed, 1);
+    drag_with_the_right_button(shown_bar, {1, middle}, {shown_bar.width() - 1, middle});
+    EXPECT_EQ(bar.position(), pressed);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Press_Into_A_Box, AGridPressedIntoABoxSelectsNoBlockWithTheRightButtonAfterIt) {
+    QTableView& view = grid_view();
+    const auto cell_at = [&view](int row, int col) { return view.visualRect(view.model()->index(row, col)).center(); };
+    press_into_the_box(*view.viewport(), cell_at(1, 1));
+    const ui::Cell_Range pressed{2, 2, 2, 2};
+    ASSERT_EQ(window.StringGrid_table->selection(), pressed);
+    drag_with_the_right_button(*view.viewport(), cell_at(1, 1), cell_at(3, 4));
+    EXPECT_EQ(window.StringGrid_table->selection(), pressed);
+    EXPECT_TRUE(boxes.empty());
 }
 
 // VPD over Tdb -40 to 70 by 1 and RH 0 to 100 by 1: 111 x 101 cells besides the headers.

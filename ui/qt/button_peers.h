@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/buttons.h"
+#include "ui/qt/left_button_hold.h"
 #include "ui/qt/peer.h"
 
 namespace ui::qt {
@@ -23,23 +24,24 @@ protected:
     // The whole control answers the mouse, caption included, so a click anywhere on it counts.
     bool hitButton(const QPoint& at) const override { return this->rect().contains(at); }
 
+    bool event(QEvent* event) override {
+        if (hold_.lost(*event)) this->setDown(false);
+        return Button_Widget::event(event);
+    }
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton) return;
-        held_ = true;
-        this->setDown(true);
+        if (hold_.press(*event)) this->setDown(true);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
-        if (held_) this->setDown(hitButton(event->position().toPoint()));
+        this->setDown(hold_.drags(*event) && hitButton(event->position().toPoint()));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !held_) return;
-        held_ = false;
+        if (!hold_.release(*event)) return;
         this->setDown(false);
         if (hitButton(event->position().toPoint())) clicked_by_user();
     }
 
 private:
-    bool held_ = false;
+    Left_Button_Hold hold_;
 };
 
 // A push button with its caption and, when it has one, its glyph.

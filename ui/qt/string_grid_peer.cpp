@@ -160,25 +160,23 @@ void String_Grid_Peer::select_to(const QModelIndex& cell) {
         [this, anchor_col, anchor_row, col, row] { ui::user::select_cells(grid_, anchor_col, anchor_row, col, row); });
 }
 
+bool String_Grid_Peer::event(QEvent* event) {
+    hold_.lost(*event);
+    return QTableView::event(event);
+}
+
 void String_Grid_Peer::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const QModelIndex cell = indexAt(event->position().toPoint());
-    if (!cell.isValid()) {
-        forward([this] { ui::user::press_into(grid_); });
-        return;
-    }
-    dragging_ = true;
-    drag_anchor_ = cell;
-    select_to(cell);
+    if (!hold_.press(*event)) return;
+    drag_anchor_ = indexAt(event->position().toPoint());
+    if (drag_anchor_.isValid()) select_to(drag_anchor_);
+    else forward([this] { ui::user::press_into(grid_); });
 }
 
 void String_Grid_Peer::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) select_to(indexAt(event->position().toPoint()));
+    if (hold_.drags(*event)) select_to(indexAt(event->position().toPoint()));
 }
 
-void String_Grid_Peer::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragging_ = false;
-}
+void String_Grid_Peer::mouseReleaseEvent(QMouseEvent* event) { hold_.release(*event); }
 
 void String_Grid_Peer::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 

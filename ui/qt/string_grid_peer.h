@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ui/qt/left_button_hold.h"
 #include "ui/qt/peer.h"
 #include "ui/string_grid.h"
 
@@ -46,6 +47,7 @@ protected:
     void show_state() override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -64,7 +66,7 @@ private:
     std::uint64_t shown_revision_ = 0;
     // Set while the peer itself moves the scroll bars, so that they are not taken for the user.
     bool moving_scroll_bars_ = false;
-    bool dragging_ = false;
+    Left_Button_Hold hold_;
     QModelIndex drag_anchor_;
 };
 

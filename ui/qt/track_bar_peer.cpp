@@ -34,19 +34,20 @@ void Track_Bar_Peer::move_to(int x) {
     forward([this, position] { ui::user::move_track_bar(bar_, position); });
 }
 
+bool Track_Bar_Peer::event(QEvent* event) {
+    hold_.lost(*event);
+    return QSlider::event(event);
+}
+
 void Track_Bar_Peer::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    dragging_ = true;
-    move_to(whole_pixel(event->position().x()));
+    if (hold_.press(*event)) move_to(whole_pixel(event->position().x()));
 }
 
 void Track_Bar_Peer::mouseMoveEvent(QMouseEvent* event) {
-    if (dragging_) move_to(whole_pixel(event->position().x()));
+    if (hold_.drags(*event)) move_to(whole_pixel(event->position().x()));
 }
 
-void Track_Bar_Peer::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragging_ = false;
-}
+void Track_Bar_Peer::mouseReleaseEvent(QMouseEvent* event) { hold_.release(*event); }
 
 void Track_Bar_Peer::wheelEvent(QWheelEvent*) {}
 

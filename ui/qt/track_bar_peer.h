@@ -3,6 +3,7 @@
 #include <QSlider>
 
 #include "ui/containers.h"
+#include "ui/qt/left_button_hold.h"
 #include "ui/qt/peer.h"
 
 namespace ui::qt {
@@ -15,6 +16,7 @@ public:
 
 protected:
     void show_state() override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -25,7 +27,7 @@ private:
     void move_to(int x);
 
     ui::Track_Bar& bar_;
-    bool dragging_ = false;
+    Left_Button_Hold hold_;
 };
 
 }  // namespace ui::qt
