@@ -18,7 +18,8 @@ using state::Lowest_Patm;
 using state::Wet_Entry_Rule;
 
 // A seeded walk of random user actions in Moistrel: entries in the state panel (inside, at and
-// beyond their limits, tiny, subnormal and huge, not a number, empty, untouched), Enter walks,
+// beyond their limits, tiny, subnormal and huge, not a number, empty, untouched), entries left by
+// pressing a button, check box or the move bar, whose exit may show a box, Enter walks,
 // the chart's commands and move buttons, the pointer over the chart and the window, the settings
 // dialog with random pressures, and the About box. After every action both dialogs still open
 // from their menus, every box and message line is one the program names, the state is finite and
@@ -110,6 +111,14 @@ protected:
         EXPECT_FALSE(edit.focused()) << field.edit << " keeps the focus";
     }
 
+    // Types into a field: mostly a value about its limits, now and then a text from the odd ones.
+    void type_into(const Editable_Field& field, bool odd) {
+        const std::string typed = odd ? Odd_Texts[pick(std::size(Odd_Texts))] : number_text(value_for(field.entry));
+        driver.enter_text(field.edit, typed.empty() ? std::string("\b") : typed);
+        doing = std::string(field.edit) + " := \"" + typed + "\"";
+        beyond_float = typed == Beyond_Float;
+    }
+
     void enter_property() {
         const Editable_Field& field = Editable_Fields[pick(std::size(Editable_Fields))];
         const int kind = pick(10);
@@ -117,12 +126,22 @@ protected:
             driver.press_into(field.edit);
             doing = std::string(field.edit) + " untouched";
         } else {
-            const std::string typed =
-                kind == 1 ? Odd_Texts[pick(std::size(Odd_Texts))] : number_text(value_for(field.entry));
-            driver.enter_text(field.edit, typed.empty() ? std::string("\b") : typed);
-            doing = std::string(field.edit) + " := \"" + typed + "\"";
-            beyond_float = typed == Beyond_Float;
+            type_into(field, kind == 1);
         }
+        leave(field);
+    }
+
+    // The user types and presses a control at once; the press takes the focus, so the field's exit
+    // runs first, and a text that is no number stops the press at its box.
+    void press_after_entry() {
+        const Editable_Field& field = Editable_Fields[pick(std::size(Editable_Fields))];
+        type_into(field, chance(0.5));
+        switch (pick(3)) {
+        case 0: driver.click(Chart_Buttons[pick(std::size(Chart_Buttons))]); break;
+        case 1: driver.click(Line_Switches[pick(std::size(Line_Switches))]); break;
+        default: driver.move_track_bar("MoveBar", 1 + pick(10)); break;
+        }
+        doing += " then a press";
         leave(field);
     }
 
@@ -163,7 +182,7 @@ protected:
 
     void act() {
         doing = "a chart, pointer or hover action";
-        switch (pick(12)) {
+        switch (pick(13)) {
         case 0: walk(); break;
         case 1:
         case 2: driver.click(Chart_Buttons[pick(std::size(Chart_Buttons))]); break;
@@ -173,6 +192,7 @@ protected:
         case 6: driver.mouse_down("Chart_Image", pick(677) - 50, pick(597) - 50); break;
         case 7: driver.mouse_move(Hovered[pick(std::size(Hovered))], pick(100), pick(100)); break;
         case 8: set_pressure(); break;
+        case 9: press_after_entry(); break;
         default: enter_property(); break;
         }
     }
