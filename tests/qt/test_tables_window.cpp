@@ -16,6 +16,7 @@
 #include "app/math_error_boxes.h"
 #include "tables/tables.h"
 #include "tests/qt/box_under_press.h"
+#include "ui/qt/colors.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/qt_front_end.h"
 #include "ui/qt/text.h"
@@ -144,6 +145,39 @@ TEST_F(Tables_On_Screen, AMouseDragSelectsARangeOfCellsInTheModel) {
     EXPECT_EQ(window.StringGrid_table->selection(), (ui::Cell_Range{2, 2, 3, 4}));
     EXPECT_EQ(window.focused(), window.StringGrid_table);
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 6);
+}
+
+// The view draws its focus cue on its current cell: that must be the model's current cell, also
+// after the arrows moved it and the focus left the grid and came back.
+TEST_F(Tables_On_Screen, TheGridsFocusCueIsOnTheModelsCurrentCell) {
+    list(Table_twb, {"20", "40", "50", "100"});
+    QApplication::setActiveWindow(&shown());
+    QTableView& view = grid_view();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 1)).center());
+    QTest::keyClick(&view, Qt::Key_Right);
+    QTest::keyClick(&view, Qt::Key_Down);
+    QTest::keyClick(&view, Qt::Key_Tab);
+    ASSERT_NE(window.focused(), window.StringGrid_table);
+    QTest::keyClick(&shown(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(window.focused(), window.StringGrid_table);
+    const ui::String_Grid& grid = *window.StringGrid_table;
+    ASSERT_EQ(grid.selection(), (ui::Cell_Range{3, 3, 3, 3}));
+    EXPECT_EQ(view.currentIndex(), view.model()->index(grid.current_row() - 1, grid.current_col() - 1));
+}
+
+// Below a table shorter than the grid, the fixed column's silver ends with the last row.
+TEST_F(Tables_On_Screen, TheFixedColumnEndsWithTheLastRow) {
+    list(Table_twb, {"20", "40", "50", "100"});
+    QTableView& view = grid_view();
+    const QHeaderView& rows = *view.verticalHeader();
+    const int below_last_row = rows.sectionViewportPosition(rows.count() - 1) + rows.sectionSize(0) + 4;
+    ASSERT_LT(below_last_row, rows.height());
+    const QImage picture = view.grab().toImage();
+    const QPoint header_at = rows.mapTo(&view, QPoint(rows.width() / 2, 0));
+    const QColor grid_color = ui::qt::to_qcolor(window.StringGrid_table->color());
+    EXPECT_EQ(picture.pixelColor(header_at.x(), header_at.y() + below_last_row), grid_color);
+    EXPECT_EQ(picture.pixelColor(header_at.x(), header_at.y() + rows.sectionSize(0) / 2),
+              ui::qt::to_qcolor(window.StringGrid_table->fixed_color()));
 }
 
 // A press that takes the focus from a lower Tdb of 99 opens the "too high" box; the press goes on

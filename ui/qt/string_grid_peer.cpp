@@ -55,6 +55,8 @@ String_Grid_Peer::String_Grid_Peer(ui::String_Grid& grid, QWidget& parent, Peer_
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setCornerButtonEnabled(false);
+    // The model scrolls: the view must not scroll to its current cell by itself.
+    setAutoScroll(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -78,12 +80,14 @@ void String_Grid_Peer::show_sizes() {
     horizontalHeader()->setFixedHeight(row_pitch);
     verticalHeader()->setFixedWidth(col_pitch);
     const QString fixed = to_qcolor(grid_.fixed_color()).name();
+    // Past the last row and column the headers show the grid's own colour, as the cells' area does.
     const QString style = QStringLiteral(
                               "QTableView { gridline-color: #a0a0a0; }"
+                              "QHeaderView { background-color: %2; }"
                               "QHeaderView::section, QTableCornerButton::section {"
                               " background-color: %1; color: black; padding: 0px 0px 0px 2px;"
                               " border: none; border-right: 1px solid #808080; border-bottom: 1px solid #808080; }")
-                              .arg(fixed);
+                              .arg(fixed, to_qcolor(grid_.color()).name());
     if (styleSheet() != style) setStyleSheet(style);
 }
 
@@ -94,6 +98,9 @@ void String_Grid_Peer::show_selection() {
     const QModelIndex top_left = cells_.index(range.top - fixed_row, range.left - fixed_col);
     const QModelIndex bottom_right = cells_.index(range.bottom - fixed_row, range.right - fixed_col);
     selectionModel()->select(QItemSelection(top_left, bottom_right), QItemSelectionModel::ClearAndSelect);
+    // The view draws its focus cue on its current cell.
+    const QModelIndex current = cells_.index(grid_.current_row() - fixed_row, grid_.current_col() - fixed_col);
+    selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
 
 // Each scroll bar counts the scrolling cells from the first, as the view's sections do.
