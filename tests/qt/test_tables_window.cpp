@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -277,6 +278,13 @@ TEST_F(Big_Table_On_Screen, ScrollBarsScrollTheModelAndTheFirstCellsStartRightAf
         SCOPED_TRACE(c.where);
         across().setValue(c.col_bar);
         down().setValue(c.row_bar);
+        // The bars stay where they were moved, and the model's first cells are the ones they name.
+        const int col_bar = std::min(c.col_bar, across().maximum());
+        const int row_bar = std::min(c.row_bar, down().maximum());
+        EXPECT_EQ(across().value(), col_bar);
+        EXPECT_EQ(down().value(), row_bar);
+        EXPECT_EQ(grid().left_col(), col_bar + 1);
+        EXPECT_EQ(grid().top_row(), row_bar + 1);
         EXPECT_EQ(grid().left_col(), across().value() + 1);
         EXPECT_EQ(grid().top_row(), down().value() + 1);
         EXPECT_EQ(first_cell_at(), QPoint(0, 0));
