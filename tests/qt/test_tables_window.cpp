@@ -164,6 +164,7 @@ TEST_F(Tables_On_Screen, TheGridsFocusCueIsOnTheModelsCurrentCell) {
     const ui::String_Grid& grid = *window.StringGrid_table;
     ASSERT_EQ(grid.selection(), (ui::Cell_Range{3, 3, 3, 3}));
     EXPECT_EQ(view.currentIndex(), view.model()->index(grid.current_row() - 1, grid.current_col() - 1));
+    save("hygrodex_tables_focused_grid.png");
 }
 
 // Below a table shorter than the grid, the fixed column's silver ends with the last row.
