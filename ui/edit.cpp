@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/utf8_text.h"
+
 namespace ui {
 
 namespace {
@@ -42,9 +44,8 @@ std::string Edit::selected_text() const {
 }
 
 void Edit::move_caret(int caret, int anchor) {
-    const int size = static_cast<int>(text().size());
-    caret_ = std::clamp(caret, 0, size);
-    anchor_ = std::clamp(anchor, 0, size);
+    caret_ = character_boundary(text(), caret);
+    anchor_ = character_boundary(text(), anchor);
     typing_ = false;
     changed();
 }
@@ -84,7 +85,7 @@ void Edit::edit_by_user(const std::string& with, bool typed) {
 void Edit::type_char(char key) {
     if (read_only_) return;
     if (key == '\b') {
-        if (caret_ == anchor_ && caret_ > 0) anchor_ = caret_ - 1;
+        if (caret_ == anchor_) anchor_ = previous_character(text(), caret_);
         return edit_by_user("", true);
     }
     // Other control characters (Ctrl+V included) edit nothing: the keyboard reaches no clipboard.
@@ -97,13 +98,13 @@ void Edit::press_key(Key key, bool extend) {
     // Without Shift, Left and Right first collapse a selection onto its side.
     const bool collapse = !extend && caret_ != anchor_;
     switch (key) {
-    case Key::Left: place_caret(collapse ? sel_start() : caret_ - 1, extend); break;
-    case Key::Right: place_caret(collapse ? sel_start() + sel_length() : caret_ + 1, extend); break;
+    case Key::Left: place_caret(collapse ? sel_start() : previous_character(text(), caret_), extend); break;
+    case Key::Right: place_caret(collapse ? sel_start() + sel_length() : next_character(text(), caret_), extend); break;
     case Key::Home: place_caret(0, extend); break;
     case Key::End: place_caret(size, extend); break;
     case Key::Delete:
         if (read_only_) break;
-        if (caret_ == anchor_ && caret_ < size) anchor_ = caret_ + 1;
+        if (caret_ == anchor_) anchor_ = next_character(text(), caret_);
         edit_by_user("", false);
         break;
     default: break;

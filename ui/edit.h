@@ -10,7 +10,9 @@
 namespace ui {
 
 // A one-line text field with a caret and a selection. The selection runs from its anchor to the
-// caret, so a drag or Shift with a key moves one end and keeps the other.
+// caret, so a drag or Shift with a key moves one end and keeps the other. Positions count bytes
+// of the UTF-8 text; the caret and the anchor stand only between whole characters, so a position
+// inside a character goes to its end.
 class Edit : public Win_Control {
 public:
     Edit(Form& form, Win_Control* parent, std::string name);

@@ -258,6 +258,57 @@ TEST_F(Edit_Selection_Test, CutCopyPasteDeleteAndSelectAllWorkThroughTheClipboar
     EXPECT_EQ(log, (Log{"exit Other", "enter Number"}));
 }
 
+// Pasted characters of two, three and four UTF-8 bytes: every caret move, selection and deletion
+// takes a character whole, so no byte of one is ever left behind.
+TEST_F(Edit_Selection_Test, CaretSelectionAndDeletionTakePastedCharactersWhole) {
+    struct Step {
+        Key key;
+        bool shift = false;
+    };
+    struct Case {
+        const char* action;
+        const char* pasted;  // "X" stands for the character under test
+        std::vector<Step> keys;
+        const char* typed;  // after the keys
+        const char* text;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"Backspace after it", "X", {}, "\b", "", ""},
+        {"Backspace between two digits", "1X2", {{Key::Left}}, "\b", "12", ""},
+        {"Delete before it", "X2", {{Key::Home}, {Key::Delete}}, "", "2", ""},
+        {"Left, then a digit", "X", {{Key::Left}}, "1", "1X", ""},
+        {"Right over it, then a digit", "1X2", {{Key::Home}, {Key::Right}, {Key::Right}}, "5", "1X52", ""},
+        {"Shift+Left selects it", "1X2", {{Key::Left}, {Key::Left, true}}, "", "1X2", "X"},
+        {"Shift+Left, then a digit over it", "1X2", {{Key::Left}, {Key::Left, true}}, "5", "152", ""},
+    };
+    const auto with = [](std::string pattern, const std::string& character) {
+        for (std::size_t at = pattern.find('X'); at != std::string::npos; at = pattern.find('X', at + character.size()))
+            pattern.replace(at, 1, character);
+        return pattern;
+    };
+    const auto paste = [&](const std::string& text) {
+        number.set_text("");
+        driver.press_at("Number", 0);
+        front_end.set_clipboard_text(text);
+        choose(Edit_Command::Paste);
+    };
+    for (const std::string character : {"\xC3\xA9", "\xE6\xBA\xAB", "\xF0\x9D\x84\x9E"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(with(std::string(c.action) + " (X)", character));
+            paste(with(c.pasted, character));
+            for (const Step& step : c.keys) driver.press(step.key, ui::Shift_State{.shift = step.shift});
+            driver.type(c.typed);
+            EXPECT_EQ(number.text(), with(c.text, character));
+            EXPECT_EQ(number.selected_text(), with(c.selected, character));
+        }
+        // A drag that ends inside the character takes it whole.
+        paste(with("1X2", character));
+        drag(0, 2);
+        EXPECT_EQ(number.selected_text(), with("1X", character));
+    }
+}
+
 TEST_F(Edit_Selection_Test, UndoTakesBackTheLatestEditAndASecondUndoPutsItBack) {
     driver.press_at("Number", 6);
     driver.type("34");

@@ -6,8 +6,8 @@
 
 namespace ui::qt {
 
-// Model texts are UTF-8. A byte that starts no valid UTF-8 sequence stands for the Latin-1
-// character of that value, which is what a typed character above 127 leaves in a field.
+// Model texts are UTF-8 (ui/utf8_text.h). A byte that starts no valid sequence shows as the
+// Latin-1 character of that value, so that no byte of a text goes unseen.
 QString to_qstring(const std::string& text);
 
 // A caption as the model shows it (ui::shown_caption), made ready for a Qt widget that reads
