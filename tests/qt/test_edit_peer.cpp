@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/text_to_number.h"
 #include "tests/qt/qt_fixture.h"
 
 namespace {
@@ -146,6 +147,54 @@ TEST_F(Edit_Peer_Test, TheContextMenuOffersWhatAppliesAndRunsTheChosenCommandInT
     EXPECT_EQ(second.text(), "abc");
     EXPECT_EQ(shown().text(), "abc");
     open_menu([&](QMenu& menu) { EXPECT_EQ(entries(menu).front(), "&Undo"); });
+}
+
+// The desktop's clipboard holds characters of every script; pasted, they show as they were
+// copied, and the keys edit them whole.
+TEST_F(Edit_Peer_Test, PastedCharactersBeyondAsciiShowAsCopiedAndTheKeysEditThemWhole) {
+    struct Case {
+        const char* clipboard;
+        std::function<void()> keys;
+        const char* shown;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"é½½", [] {}, "é½½", ""},
+        {"溫", [&] { QTest::keyClick(&shown(), Qt::Key_Backspace); }, "", ""},
+        {"溫",
+         [&] {
+             QTest::keyClick(&shown(), Qt::Key_Left);
+             QTest::keyClicks(&shown(), "1");
+         },
+         "1溫", ""},
+        {"1𝄞2",
+         [&] {
+             QTest::keyClick(&shown(), Qt::Key_Left);
+             QTest::keyClick(&shown(), Qt::Key_Left, Qt::ShiftModifier);
+         },
+         "1𝄞2", "𝄞"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        second.set_text("20.125");
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        QTest::mouseDClick(&shown(), Qt::LeftButton, {}, point_at(2));
+        open_menu([&](QMenu& menu) { choose(menu, "&Paste"); });
+        c.keys();
+        EXPECT_EQ(shown().text().toStdString(), c.shown);
+        EXPECT_EQ(shown().selectedText().toStdString(), c.selected);
+    }
+}
+
+// A pasted text that is no number is quoted by the conversion message as it was pasted.
+TEST_F(Edit_Peer_Test, TheConversionMessageQuotesAPastedTextAsItWasCopied) {
+    second.OnExit = [](ui::Control& sender) { numtext::text_to_single(sender.text()); };
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("é½½"));
+    QTest::mouseDClick(&shown(), Qt::LeftButton, {}, point_at(2));
+    open_menu([&](QMenu& menu) { choose(menu, "&Paste"); });
+    QTest::mouseClick(&peer<QLineEdit>("First_Edit"), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(ui::qt::to_qstring(boxes[0].text).toStdString(), "'é½½' is not a valid floating point value.");
 }
 
 TEST_F(Edit_Peer_Test, TheSelectionIsHiddenWhileAnotherFieldHasTheFocusAndShowsAgainOnARightClick) {

@@ -52,7 +52,7 @@ TEST(Key_Translation, KeysBecomeModelKeysOrTheCharactersTheyType) {
         {Qt::Key_Period, Qt::KeypadModifier, ".", {std::nullopt, "."}},
         {Qt::Key_Space, Qt::NoModifier, " ", {std::nullopt, " "}},
         {Qt::Key_Minus, Qt::NoModifier, "-", {std::nullopt, "-"}},
-        {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)), {std::nullopt, "\xE9"}},
+        {Qt::Key_Eacute, Qt::NoModifier, QString(QChar(0xE9)), {std::nullopt, "\xC3\xA9"}},
         {Qt::Key_X, Qt::AltModifier, "x", {}},
         {Qt::Key_Tab, Qt::AltModifier, "", {}},
         {Qt::Key_F1, Qt::NoModifier, "", {}},
@@ -64,6 +64,21 @@ TEST(Key_Translation, KeysBecomeModelKeysOrTheCharactersTheyType) {
     for (const Case& c : cases)
         EXPECT_EQ(ui::qt::translate_key(c.qt_key, c.modifiers, c.text), c.expected)
             << "Qt key " << c.qt_key << " text " << c.text.toStdString();
+}
+
+// A text from the clipboard reaches the model in UTF-8, as typed keys do, so that Latin-1 characters
+// side by side never read as another character.
+TEST(Key_Translation, ClipboardTextsBecomeUtf8WithTheirLineBreaks) {
+    struct Case {
+        QString clipboard;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {QString::fromUtf8("é½½"), "\xC3\xA9\xC2\xBD\xC2\xBD"},
+        {QString::fromUtf8("溫𝄞"), "\xE6\xBA\xAB\xF0\x9D\x84\x9E"},
+        {QString::fromUtf8("12\r\n3\t"), "12\r\n3"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ui::qt::model_text(c.clipboard), c.expected) << c.clipboard.toStdString();
 }
 
 TEST(Text, ModelTextsAreUtf8AndStrayBytesAreLatin1) {

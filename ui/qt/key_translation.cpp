@@ -36,20 +36,20 @@ constexpr Character_Key character_keys[] = {
     {Qt::Key_Escape, 27},
 };
 
-bool printable_latin1(char32_t code) { return (code >= 32 && code < 127) || (code >= 160 && code <= 255); }
-
-// A character beyond Latin-1 reaches the model as its UTF-8 bytes, each above 127, as a
-// double-byte character once reached a program as two bytes: a number field's filter drops
-// every one of them.
-void append_utf8(std::string& bytes, char32_t code) {
-    const QByteArray utf8 = QString::fromUcs4(&code, 1).toUtf8();
-    bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+// Latin-1's letters and signs count as printable whole, the soft hyphen included; beyond them
+// Qt's character classes decide.
+bool printable(char32_t code) {
+    if (code < 256) return (code >= 32 && code < 127) || code >= 160;
+    return QChar::isPrint(code);
 }
 
-// A printable character as it reaches the model; others are dropped.
+// A printable character reaches the model as its UTF-8 bytes, the encoding of every model text:
+// one byte for ASCII, and beyond it bytes each above 127, which a number field's filter drops.
+// Others are dropped here.
 void append_printable(std::string& characters, char32_t code) {
-    if (printable_latin1(code)) characters += static_cast<char>(static_cast<unsigned char>(code));
-    else if (code > 255 && QChar::isPrint(code)) append_utf8(characters, code);
+    if (!printable(code)) return;
+    const QByteArray utf8 = QString::fromUcs4(&code, 1).toUtf8();
+    characters.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
 }  // namespace
