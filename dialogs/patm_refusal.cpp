@@ -2,12 +2,9 @@
 
 #include <string>
 
+#include "dialogs/pressure_ranges.h"
 #include "numtext/text_to_number.h"
-#include "state/entry_limits.h"
 #include "ui/application.h"
-
-using state::Highest_Patm;
-using state::Patm_Acceptable;
 
 namespace dialogs {
 
@@ -17,9 +14,10 @@ void Keep_Open(ui::Form& dialog, ui::Edit& edit) {
 }
 
 bool Refuse_Patm(ui::Form& dialog, ui::Edit& edit_patm, const Patm_Refusal& refusal) {
-    const float P = numtext::text_to_single(edit_patm.text());
-    if (Patm_Acceptable(P)) return false;
-    dialog.application().error_box(std::string(P > Highest_Patm ? refusal.too_high : refusal.too_low));
+    const Passed_Bound passed = kPa_Bound_Passed(numtext::text_to_single(edit_patm.text()));
+    if (passed == Passed_Bound::None) return false;
+    dialog.application().message_box(std::string(passed == Passed_Bound::High ? refusal.too_high : refusal.too_low),
+                                     std::string(refusal.caption), ui::Message_Icon::Stop);
     Keep_Open(dialog, edit_patm);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "dialogs/status.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
@@ -17,31 +18,31 @@ namespace {
 constexpr std::string_view Pressure_Mask = "###0.###";
 constexpr std::string_view Elevation_Mask = "###0.";
 
-constexpr float No_Limit = std::numeric_limits<float>::infinity();
-// The fits hold up to about this height; above it they drift apart (9000 m comes back from its
-// pressure as 8925 m), and its pressure is below what OK accepts anyway.
-constexpr float Highest_Elevation_m = 9000;
-constexpr float Highest_Elevation_ft = 29528;
-// Far below the sea the fit of the pressure grows without bound and overflows; 5000 m down is
-// already deeper than any air a user stands in.
-constexpr float Lowest_Elevation_m = -5000;
-constexpr float Lowest_Elevation_ft = -16404;
+// What the stored elevations hold after an OK at a pressure that has no elevation.
+constexpr float No_Elevation = std::numeric_limits<float>::quiet_NaN();
 
 constexpr const char* Elevation_Too_High = "Elevation is too high. Please reinput!!";
 constexpr const char* Elevation_Too_Low = "Elevation is too low. Please reinput!!";
-constexpr std::string_view Patm_Too_Low = "Patm is too low. Please reinput!!";
-constexpr std::string_view Patm_Too_High = "Patm is too high. Please reinput!!";
+constexpr const char* Patm_Too_Low = "Patm is too low. Please reinput!!";
+constexpr const char* Patm_Too_High = "Patm is too high. Please reinput!!";
+
+// The text an edit shows for a stored value; no elevation shows as an empty edit.
+std::string Stored_Text(float value, std::string_view mask) {
+    return std::isnan(value) ? std::string() : numtext::format_mask(value, mask);
+}
 
 }  // namespace
 
 // In the order of the edits: the order in which a conversion writes the other three.
 const Tconfig::Unit Tconfig::Units[4] = {
-    {&Tconfig::edit_patm, &Tconfig::Patm_kPa, &Pressure_Set::kPa, Pressure_Mask, From_kPa, -No_Limit, No_Limit},
-    {&Tconfig::edit_psi, &Tconfig::Patm_psi, &Pressure_Set::psi, Pressure_Mask, From_psi, -No_Limit, No_Limit},
-    {&Tconfig::edit_m, &Tconfig::Elev_m, &Pressure_Set::m, Elevation_Mask, From_m, Lowest_Elevation_m,
-     Highest_Elevation_m},
-    {&Tconfig::edit_ft, &Tconfig::Elev_ft, &Pressure_Set::ft, Elevation_Mask, From_ft, Lowest_Elevation_ft,
-     Highest_Elevation_ft},
+    {&Tconfig::edit_patm, &Tconfig::Patm_kPa, &Pressure_Set::kPa, Pressure_Mask, From_kPa, kPa_Bound_Passed,
+     Patm_Too_Low, Patm_Too_High, false},
+    {&Tconfig::edit_psi, &Tconfig::Patm_psi, &Pressure_Set::psi, Pressure_Mask, From_psi, psi_Bound_Passed,
+     Patm_Too_Low, Patm_Too_High, false},
+    {&Tconfig::edit_m, &Tconfig::Elev_m, &Pressure_Set::m, Elevation_Mask, From_m, m_Bound_Passed, Elevation_Too_Low,
+     Elevation_Too_High, true},
+    {&Tconfig::edit_ft, &Tconfig::Elev_ft, &Pressure_Set::ft, Elevation_Mask, From_ft, ft_Bound_Passed,
+     Elevation_Too_Low, Elevation_Too_High, true},
 };
 
 Tconfig::Tconfig(ui::Application& application) : ui::Form(application, "config") {
@@ -69,9 +70,8 @@ void Tconfig::FormCreate() {
 }
 
 void Tconfig::Fill_From_Patm(float P) {
-    const Pressure_Set set = From_kPa(P);
-    for (const Unit& unit : Units) (this->*unit.edit)->set_text(numtext::format_mask(set.*unit.value, unit.mask));
-    Refused_Elevation = nullptr;
+    Write(From_kPa(P), nullptr);
+    Refused_Edit = nullptr;
 }
 
 void Tconfig::edit_patmExit(ui::Control&) { Leave(Units[0]); }
@@ -83,29 +83,33 @@ void Tconfig::edit_ftExit(ui::Control&) { Leave(Units[3]); }
 // number stops the exit before that, and the focus stays.
 void Tconfig::Leave(const Unit& unit) {
     ui::Edit& edit = *(this->*unit.edit);
-    if (Refused_Elevation == &edit) Refused_Elevation = nullptr;
+    if (Refused_Edit == &edit) Refused_Edit = nullptr;
     if (!edit.text().empty()) Convert(unit, edit);
     OKBtn->set_focus();
 }
 
+// A value is refused before it is converted, so that none beyond the fits' range reaches them.
 void Tconfig::Convert(const Unit& unit, ui::Edit& edit) {
     const float value = numtext::text_to_single(edit.text());
-    if (value > unit.highest || value < unit.lowest) {
-        application().error_box(value > unit.highest ? Elevation_Too_High : Elevation_Too_Low);
-        Refused_Elevation = &edit;
+    if (const Passed_Bound passed = unit.bound_passed(value); passed != Passed_Bound::None) {
+        application().error_box(passed == Passed_Bound::High ? unit.too_high : unit.too_low);
+        Refused_Edit = &edit;
         return;
     }
     // Unchanged against the value of the last OK, whatever the edit showed before.
-    if (edit.text() == numtext::format_mask(this->*unit.stored, unit.mask)) return;
-    Write_Others(unit, unit.convert(value));
+    if (edit.text() == Stored_Text(this->*unit.stored, unit.mask)) return;
+    Write(unit.convert(value), &unit);
 }
 
-void Tconfig::Write_Others(const Unit& unit, const Pressure_Set& set) {
-    for (const Unit& other : Units) {
-        if (&other == &unit) continue;
-        ui::Edit& edit = *(this->*other.edit);
-        edit.set_text(numtext::format_mask(set.*other.value, other.mask));
-        if (Refused_Elevation == &edit) Refused_Elevation = nullptr;
+void Tconfig::Write(const Pressure_Set& set, const Unit* typed) {
+    const bool elevation_shown = (typed && typed->elevation) || Elevation_Holds(set);
+    Elevation_Left_Empty = !elevation_shown;
+    for (const Unit& unit : Units) {
+        if (&unit == typed) continue;
+        ui::Edit& edit = *(this->*unit.edit);
+        edit.set_text(unit.elevation && !elevation_shown ? std::string()
+                                                         : numtext::format_mask(set.*unit.value, unit.mask));
+        if (Refused_Edit == &edit) Refused_Edit = nullptr;
     }
 }
 
@@ -117,13 +121,20 @@ void Tconfig::edit_KeyPress(ui::Control&, char& key) {
 }
 
 void Tconfig::OKBtnClick(ui::Control&) {
-    // That elevation was reported when its edit was left; the dialog waits for a new one.
-    if (Refused_Elevation) return Keep_Open(*this, *Refused_Elevation);
-    if (Refuse_Patm(*this, *edit_patm, {Patm_Too_Low, Patm_Too_High})) return;
+    // That value was reported when its edit was left; the dialog waits for a new one.
+    if (Refused_Edit) return Keep_Open(*this, *Refused_Edit);
+    if (Refuse_Patm(*this, *edit_patm, {Patm_Too_Low, Patm_Too_High, ui::Error_Caption})) return;
     // A text that is not a number stops here: the fields before it keep their new values, the
     // pressure is not applied, and the dialog closes as OK set it to.
-    for (const Unit& unit : Units) this->*unit.stored = numtext::text_to_single((this->*unit.edit)->text());
+    for (const Unit& unit : Units) this->*unit.stored = Value_At_Ok(unit);
     if (Patm_Accepted) Patm_Accepted();
+}
+
+// An elevation edit that the dialog left empty holds no elevation; any other text is converted.
+float Tconfig::Value_At_Ok(const Unit& unit) const {
+    const std::string& text = (this->*unit.edit)->text();
+    if (unit.elevation && Elevation_Left_Empty && text.empty()) return No_Elevation;
+    return numtext::text_to_single(text);
 }
 
 }  // namespace dialogs

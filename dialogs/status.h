@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "dialogs/pressure_conversions.h"
+#include "dialogs/pressure_ranges.h"
 #include "ui/application.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
@@ -49,15 +50,18 @@ public:
 
 private:
     // One of the four edits: where its value is stored, its mask, how the other three follow
-    // from it, and the lowest and highest values it accepts.
+    // from it, which values it takes and how it refuses the others.
     struct Unit {
         ui::Edit* Tconfig::*edit;
         float Tconfig::*stored;
         float Pressure_Set::*value;
         std::string_view mask;
         Pressure_Set (*convert)(float);
-        float lowest;
-        float highest;
+        Passed_Bound (*bound_passed)(float);
+        const char* too_low;
+        const char* too_high;
+        // An elevation: left empty for a pressure the elevation's fit does not hold for.
+        bool elevation;
     };
     static const Unit Units[4];
 
@@ -66,14 +70,18 @@ private:
     void FormCreate();
     void Leave(const Unit& unit);
     void Convert(const Unit& unit, ui::Edit& edit);
-    void Write_Others(const Unit& unit, const Pressure_Set& set);
+    // Writes every edit but the typed one (none: all four) from the set.
+    void Write(const Pressure_Set& set, const Unit* typed);
+    float Value_At_Ok(const Unit& unit) const;
 
     float Patm_kPa = 0;
     float Patm_psi = 0;
     float Elev_m = 0;
     float Elev_ft = 0;
-    // An elevation edit that still shows the value its exit refused; OK waits until it is changed.
-    ui::Edit* Refused_Elevation = nullptr;
+    // An edit that still shows the value its exit refused; OK waits until it is changed.
+    ui::Edit* Refused_Edit = nullptr;
+    // The last conversion's pressure had no elevation, so the elevation edits were left empty.
+    bool Elevation_Left_Empty = false;
 };
 
 }  // namespace dialogs

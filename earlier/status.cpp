@@ -4,6 +4,7 @@
 
 #include "dialogs/patm_refusal.h"
 #include "numtext/number_keys.h"
+#include "ui/application.h"
 #include "ui/calling.h"
 #include "ui/layout.h"
 
@@ -79,9 +80,10 @@ void Tconfig::edit_patmEnter(ui::Control&, char& key) {
 }
 
 // A text that is not a number stops at the conversion, before anything is applied; the dialog
-// closes all the same, as OK set it to.
+// closes all the same, as OK set it to. The refusal is captioned with the program's title, like
+// every other box of this edition.
 void Tconfig::OKBtnClick(ui::Control&) {
-    if (Refuse_Patm(*this, *edit_patm, {Patm_Too_Low, Patm_Too_High})) return;
+    if (Refuse_Patm(*this, *edit_patm, {Patm_Too_Low, Patm_Too_High, application().title()})) return;
     if (Patm_Accepted) Patm_Accepted();
 }
 

@@ -51,7 +51,7 @@ void Application::message_box(const std::string& text, const std::string& captio
     front_end().show_message({text, caption, icon});
 }
 
-void Application::error_box(const std::string& text) { message_box(text, "Error", Message_Icon::Stop); }
+void Application::error_box(const std::string& text) { message_box(text, Error_Caption, Message_Icon::Stop); }
 
 void Application::show_exception(const std::exception& error) {
     try {

@@ -11,6 +11,9 @@
 
 namespace ui {
 
+// The caption of the boxes of the program's own checks.
+inline constexpr const char* Error_Caption = "Error";
+
 // Owns the forms and runs every event through dispatch(), which shows an escaping error in the
 // exception box and goes on.
 class Application {

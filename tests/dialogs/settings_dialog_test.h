@@ -11,8 +11,26 @@
 #include "tests/support/driver.h"
 #include "tests/support/headless_front_end.h"
 #include "ui/application.h"
+#include "ui/edit.h"
 
 using Texts = std::vector<std::string>;
+
+// A value typed into an edit, and the texts of the four edits after it was left: kPa, psi, m, ft.
+struct Typed_Value {
+    const char* edit;
+    const char* typed;
+    Texts shown;
+};
+
+// The user clicks into the edit, selects its whole text and types over it. Leaving another edit
+// sends the focus to OK first, so the click may have to be repeated.
+inline void retype(test_support::Driver& driver, const std::string& edit, const std::string& text) {
+    auto& field = driver.get<ui::Edit>(edit);
+    for (int click = 0; click < 2 && !field.focused(); ++click) driver.press_into(edit);
+    ASSERT_TRUE(field.focused());
+    field.select_all();
+    driver.type(text.empty() ? std::string("\b") : text);
+}
 
 // The settings dialog on its own: its OK's hand-over is recorded as the kPa text it applies.
 class Settings_Dialog_Test : public ::testing::Test {

@@ -7,16 +7,6 @@ using Box = test_support::Recorded_Box;
 
 const Texts Start_Texts = {"101.325", "14.695", "0", "0"};
 
-// The user clicks into the edit, selects its whole text and types over it. Leaving another edit
-// sends the focus to OK first, so the click may have to be repeated.
-void retype(Driver& driver, const std::string& edit, const std::string& text) {
-    auto& field = driver.get<ui::Edit>(edit);
-    for (int click = 0; click < 2 && !field.focused(); ++click) driver.press_into(edit);
-    ASSERT_TRUE(field.focused());
-    field.select_all();
-    driver.type(text.empty() ? std::string("\b") : text);
-}
-
 bool whole_text_selected(const ui::Edit& edit) {
     return edit.sel_start() == 0 && edit.sel_length() == static_cast<int>(edit.text().size());
 }
@@ -31,11 +21,7 @@ const Leave_Way Leave_Ways[] = {
 };
 
 TEST_F(Settings_Dialog_Test, LeavingAnEditWritesTheOtherThreeAndEndsOnOk) {
-    const struct {
-        const char* edit;
-        const char* typed;
-        Texts expected;
-    } cases[] = {
+    const Typed_Value cases[] = {
         {"edit_m", "1000", {"89.874", "13.034", "1000", "3281"}},
         {"edit_patm", "90", {"90", "13.053", "988", "3243"}},
         {"edit_psi", "14.7", {"101.358", "14.7", "-3", "-9"}},
@@ -55,7 +41,7 @@ TEST_F(Settings_Dialog_Test, LeavingAnEditWritesTheOtherThreeAndEndsOnOk) {
                 focus = driver.focused_name();
                 driver.escape();
             });
-            EXPECT_EQ(texts(), c.expected);
+            EXPECT_EQ(texts(), c.shown);
             EXPECT_EQ(focus, "OKBtn");
             EXPECT_EQ(result, ui::Mr_Cancel);
         }
@@ -81,14 +67,14 @@ TEST_F(Settings_Dialog_Test, AnEditCountsAsChangedAgainstItsStoredValue) {
         const char* psi_after;
     } cases[] = {
         {"101.3250", "14.695"},  // differs from the stored value's text "101.325"
-        {"101.325", "1"},
+        {"101.325", "10"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed_kPa);
         show([&](Driver& driver) {
-            retype(driver, "edit_psi", "1");
+            retype(driver, "edit_psi", "10");
             driver.tab();
-            ASSERT_EQ(dialog.edit_patm->text(), "6.895");
+            ASSERT_EQ(dialog.edit_patm->text(), "68.951");
             retype(driver, "edit_patm", c.typed_kPa);
             driver.tab();
             driver.escape();
@@ -108,19 +94,19 @@ TEST_F(Settings_Dialog_Test, OkStoresAllFourTextsAsShown) {
     EXPECT_EQ(texts(), (Texts{"101.325", "13.053", "988", "3243"})) << "101.325 was unchanged: nothing converted";
     EXPECT_EQ(applied, Texts{"101.325"});
 
-    // Retyping a stored text converts nothing, so the kPa edit keeps what psi 1 gave it.
+    // Retyping a stored text converts nothing, so the kPa edit keeps what psi 10 gave it.
     const struct {
         const char* edit;
         const char* stored_text;
     } stored[] = {{"edit_psi", "13.053"}, {"edit_m", "988"}, {"edit_ft", "3243"}};
     show([&](Driver& driver) {
-        retype(driver, "edit_psi", "1");
+        retype(driver, "edit_psi", "10");
         driver.tab();
         for (const auto& field : stored) {
             SCOPED_TRACE(field.edit);
             retype(driver, field.edit, field.stored_text);
             driver.tab();
-            EXPECT_EQ(dialog.edit_patm->text(), "6.895");
+            EXPECT_EQ(dialog.edit_patm->text(), "68.951");
         }
         driver.escape();
     });
@@ -225,17 +211,22 @@ TEST_F(Settings_Dialog_Test, AnEmptyEditConvertsNothingAndOkThenFailsHalfway) {
     });
 }
 
-TEST_F(Settings_Dialog_Test, OkRefusesAPressureAtOrBelowSaturationAt70DegreesAndStaysOpen) {
+// Each edit refuses, when it is left, a value whose pressure OK would refuse; OK then stays open
+// on that edit.
+TEST_F(Settings_Dialog_Test, APressureAtOrBelowSaturationAt70DegreesIsRefusedAndOkStaysOpen) {
+    const char* const patm_too_low = "Patm is too low. Please reinput!!";
     const struct {
         const char* edit;
         const char* typed;
-        bool refused;
+        const char* refusal;  // nullptr: accepted
     } cases[] = {
-        {"edit_patm", "31.197", true},  // the saturation pressure at 70 degree C is 31.1978
-        {"edit_patm", "31.198", false}, {"edit_patm", "0", true},
-        {"edit_patm", "-5", true},      {"edit_psi", "4.5", true},  // 31.028 kPa
-        {"edit_m", "8900", false},                                  // 31.224 kPa
-        {"edit_m", "9000", true},                                   // 30.765 kPa
+        {"edit_patm", "31.197", patm_too_low},  // the saturation pressure at 70 degree C is 31.1978
+        {"edit_patm", "31.198", nullptr},
+        {"edit_patm", "0", patm_too_low},
+        {"edit_patm", "-5", patm_too_low},
+        {"edit_psi", "4.5", patm_too_low},                              // 31.028 kPa
+        {"edit_m", "8900", nullptr},                                    // 31.224 kPa
+        {"edit_m", "9000", "Elevation is too high. Please reinput!!"},  // 30.765 kPa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
@@ -249,17 +240,16 @@ TEST_F(Settings_Dialog_Test, OkRefusesAPressureAtOrBelowSaturationAt70DegreesAnd
             stayed_open = dialog.modal_result() == ui::Mr_None;
             if (!stayed_open) return;
             typed_texts = texts();
-            EXPECT_EQ(driver.focused_name(), "edit_patm");
-            EXPECT_TRUE(whole_text_selected(*dialog.edit_patm)) << "ready to be typed over";
+            EXPECT_EQ(driver.focused_name(), c.edit);
+            EXPECT_TRUE(whole_text_selected(driver.get<ui::Edit>(c.edit))) << "ready to be typed over";
             driver.escape();
         });
-        EXPECT_EQ(stayed_open, c.refused);
-        if (c.refused) {
+        EXPECT_EQ(stayed_open, c.refusal != nullptr);
+        if (c.refusal) {
             EXPECT_EQ(result, ui::Mr_Cancel);
             EXPECT_TRUE(applied.empty());
             EXPECT_EQ(typed_texts, texts()) << "the typed and converted texts stay";
-            EXPECT_EQ(front_end.boxes,
-                      (std::vector<Box>{{"Patm is too low. Please reinput!!", "Error", ui::Message_Icon::Stop}}));
+            EXPECT_EQ(front_end.boxes, (std::vector<Box>{{c.refusal, "Error", ui::Message_Icon::Stop}}));
         } else {
             EXPECT_EQ(result, ui::Mr_Ok);
             EXPECT_EQ(applied, Texts{dialog.edit_patm->text()});
@@ -271,7 +261,7 @@ TEST_F(Settings_Dialog_Test, OkRefusesAPressureAtOrBelowSaturationAt70DegreesAnd
 
 // Far below the sea the pressure's fit grows without bound: -99999999 ft once gave 1.5e14 kPa,
 // and every later opening of the dialog a "Floating point overflow." box instead.
-TEST_F(Settings_Dialog_Test, AnElevationAbove9000OrBelowMinus5000MetresIsRefusedWhenLeftAndOkWaits) {
+TEST_F(Settings_Dialog_Test, AnElevationAbove8900OrBelowMinus1000MetresIsRefusedWhenLeftAndOkWaits) {
     const char* const too_high = "Elevation is too high. Please reinput!!";
     const char* const too_low = "Elevation is too low. Please reinput!!";
     const struct {
@@ -280,11 +270,11 @@ TEST_F(Settings_Dialog_Test, AnElevationAbove9000OrBelowMinus5000MetresIsRefused
         const char* refusal;     // nullptr: accepted
         const char* kPa_prefix;  // of the accepted elevation's pressure
     } cases[] = {
-        {"edit_m", "9000", nullptr, "30.76"},    {"edit_m", "9000.5", too_high, ""},
-        {"edit_m", "12000", too_high, ""},       {"edit_ft", "29528", nullptr, "30.76"},
-        {"edit_ft", "29529", too_high, ""},      {"edit_m", "-5000", nullptr, "177.6"},
-        {"edit_m", "-5000.5", too_low, ""},      {"edit_m", "-19024165470208", too_low, ""},
-        {"edit_ft", "-16404", nullptr, "177.6"}, {"edit_ft", "-16405", too_low, ""},
+        {"edit_m", "8900", nullptr, "31.22"},   {"edit_m", "8900.5", too_high, ""},
+        {"edit_m", "12000", too_high, ""},      {"edit_ft", "29199", nullptr, "31.22"},
+        {"edit_ft", "29200", too_high, ""},     {"edit_m", "-1000", nullptr, "113.9"},
+        {"edit_m", "-1000.5", too_low, ""},     {"edit_m", "-19024165470208", too_low, ""},
+        {"edit_ft", "-3281", nullptr, "113.9"}, {"edit_ft", "-3282", too_low, ""},
         {"edit_ft", "-99999999", too_low, ""},
     };
     for (const auto& c : cases) {
@@ -313,7 +303,7 @@ TEST_F(Settings_Dialog_Test, AnElevationAbove9000OrBelowMinus5000MetresIsRefused
     }
 }
 
-TEST_F(Settings_Dialog_Test, OkRefusesAPressureAboveAThousandKilopascalsAndStaysOpen) {
+TEST_F(Settings_Dialog_Test, APressureAboveAThousandKilopascalsIsRefusedAndOkStaysOpen) {
     const struct {
         const char* edit;
         const char* typed;
@@ -332,8 +322,8 @@ TEST_F(Settings_Dialog_Test, OkRefusesAPressureAboveAThousandKilopascalsAndStays
             retype(driver, c.edit, c.typed);
             driver.click("OKBtn");
             if (dialog.modal_result() != ui::Mr_None) return;
-            EXPECT_EQ(driver.focused_name(), "edit_patm");
-            EXPECT_TRUE(whole_text_selected(*dialog.edit_patm)) << "ready to be typed over";
+            EXPECT_EQ(driver.focused_name(), c.edit);
+            EXPECT_TRUE(whole_text_selected(driver.get<ui::Edit>(c.edit))) << "ready to be typed over";
             driver.escape();
         });
         if (c.refused) {

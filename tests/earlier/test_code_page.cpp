@@ -85,7 +85,10 @@ TEST_F(Moistrel_Test, EveryTextOfTheEarlierEditionCanBeWrittenInCodePage950) {
         dialog.escape();
     });
     EXPECT_EQ(front_end.boxes.size(), 2u);
-    for (const test_support::Recorded_Box& box : front_end.boxes) texts.push_back(box.text);
+    for (const test_support::Recorded_Box& box : front_end.boxes) {
+        texts.push_back(box.text);
+        texts.push_back(box.caption);
+    }
 
     EXPECT_GT(texts.size(), 100u);
     for (const std::string& text : texts) EXPECT_TRUE(writable_in_code_page_950(text)) << "\"" << text << "\"";

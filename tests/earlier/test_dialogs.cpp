@@ -80,6 +80,27 @@ TEST_F(Moistrel_Test, APressureOutOfRangeIsRefusedAndTheDialogStaysOpenOnIt) {
     }
 }
 
+// The refusal speaks Chinese, so its box carries the program's title, as the edition's exception
+// box does, not the main program's English "Error".
+TEST_F(Moistrel_Test, ARefusedPressureIsCaptionedLikeTheProgramsOtherBoxes) {
+    for (const char* typed : {"1", "1001", "9-0"}) {
+        in_settings([&](Driver& dialog) {
+            type_over(dialog, typed);
+            dialog.click("OKBtn");
+            if (dialog.form().modal_result() == ui::Mr_None) dialog.escape();
+        });
+    }
+    ASSERT_EQ(front_end.boxes.size(), 3u);
+    const test_support::Recorded_Box& exception_box = front_end.boxes[2];
+    EXPECT_EQ(exception_box.caption, "Moistrel");
+    const char* const refusals[] = {Patm_Too_Low, Patm_Too_High};
+    for (std::size_t box = 0; box < std::size(refusals); ++box) {
+        EXPECT_EQ(front_end.boxes[box].text, refusals[box]);
+        EXPECT_EQ(front_end.boxes[box].caption, exception_box.caption) << refusals[box];
+        EXPECT_TRUE(front_end.boxes[box].icon == exception_box.icon) << refusals[box];
+    }
+}
+
 TEST_F(Moistrel_Test, PressuresJustInsideTheBoundsAreApplied) {
     for (const char* typed : {"31.3", "1000"}) {
         in_settings([&](Driver& dialog) {
