@@ -9,6 +9,7 @@
 #include "state/entry_limits.h"
 #include "tests/earlier/moistrel_test.h"
 #include "tests/state/worked_state.h"
+#include "tests/support/pasted_text.h"
 #include "tests/support/random_draws.h"
 
 using state::AH_Sat;
@@ -19,7 +20,8 @@ using state::Wet_Entry_Rule;
 
 // A seeded walk of random user actions in Moistrel: entries in the state panel (inside, at and
 // beyond their limits, tiny, subnormal and huge, not a number, empty, untouched), entries left by
-// pressing a button, check box or the move bar, whose exit may show a box, Enter walks,
+// pressing a button, check box or the move bar, whose exit may show a box, pastes of texts beyond
+// ASCII, Enter walks,
 // the chart's commands and move buttons, the pointer over the chart and the window, the settings
 // dialog with random pressures, and the About box. After every action both dialogs still open
 // from their menus, every box and message line is one the program names, the state is finite and
@@ -145,6 +147,18 @@ protected:
         leave(field);
     }
 
+    // A text beyond ASCII pasted and edited stays whole characters; leaving shows its conversion box.
+    void paste_into_field() {
+        const Editable_Field& field = Editable_Fields[pick(std::size(Editable_Fields))];
+        const std::string pasted = test_support::Pasted_Texts[pick(std::size(test_support::Pasted_Texts))];
+        const std::string text =
+            test_support::paste_and_edit(driver, front_end, field.edit, pasted,
+                                         static_cast<test_support::After_Paste>(pick(test_support::After_Paste_Count)));
+        doing = std::string(field.edit) + " pasted \"" + pasted + "\", then \"" + text + "\"";
+        EXPECT_TRUE(test_support::whole_utf8(text)) << doing;
+        leave(field);
+    }
+
     void walk() {
         const char* start = Walked_Edits[pick(std::size(Walked_Edits))];
         const int steps = 1 + pick(12);
@@ -182,7 +196,7 @@ protected:
 
     void act() {
         doing = "a chart, pointer or hover action";
-        switch (pick(13)) {
+        switch (pick(14)) {
         case 0: walk(); break;
         case 1:
         case 2: driver.click(Chart_Buttons[pick(std::size(Chart_Buttons))]); break;
@@ -193,6 +207,7 @@ protected:
         case 7: driver.mouse_move(Hovered[pick(std::size(Hovered))], pick(100), pick(100)); break;
         case 8: set_pressure(); break;
         case 9: press_after_entry(); break;
+        case 10: paste_into_field(); break;
         default: enter_property(); break;
         }
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "tests/main/tables_menu_test.h"
+#include "tests/support/pasted_text.h"
 
 using tables::Table_Count;
 using tables::Table_Sheet;
@@ -15,8 +16,8 @@ using tables::Table_Sheet;
 // A seeded walk of random user actions in the tables window, opened from a random Tables menu
 // entry each time it was closed: texts typed into the limit edits (numbers, texts that are no
 // number, huge and tiny numbers, nothing), Tab, Shift+Tab and Enter out of them, clicks into them,
-// step bars, presses of a step bar, a grid cell or "List" whose limit edit's exit shows a box, page
-// switches by the user, "List", "Clear", the close box and "Quit". Boxes are
+// step bars, presses of a step bar, a grid cell or "List" whose limit edit's exit shows a box,
+// pastes of texts beyond ASCII, page switches by the user, "List", "Clear", the close box and "Quit". Boxes are
 // answered as they come. Every entry shows the window on its page; after every action the boxes
 // shown are the window's own messages only, and the grid holds a table of numbers or nothing.
 namespace {
@@ -146,8 +147,17 @@ protected:
         press_focus_taker(window);
     }
 
+    // A text beyond ASCII pasted into a limit edit and edited stays whole characters.
+    void paste_into_limit(Driver& window) {
+        const std::string name = random_edit().name();
+        const std::string text = test_support::paste_and_edit(
+            window, front_end, name, test_support::Pasted_Texts[pick(std::size(test_support::Pasted_Texts))],
+            static_cast<test_support::After_Paste>(pick(test_support::After_Paste_Count)));
+        EXPECT_TRUE(test_support::whole_utf8(text)) << name << " holds '" << text << "'";
+    }
+
     void act(Driver& window) {
-        switch (pick(18)) {
+        switch (pick(19)) {
         case 0: window.press_into(random_edit().name()); break;
         case 1: window.tab(); break;
         case 2: window.press(ui::Key::Back_Tab); break;
@@ -166,6 +176,7 @@ protected:
         case 12: retype(window); break;
         case 13: press_after_refused_text(window); break;
         case 14: press_focus_taker(window); break;
+        case 15: paste_into_limit(window); break;
         default: {
             const ui::Edit& edit = random_edit();
             window.enter_text(edit.name(), random_text(edit));
