@@ -18,11 +18,8 @@ void TForm1::Enter_Property(Entry entry, const ui::Edit& edit) {
     commands::Enter_Property(State, value, rule, Wet_Entry_Rule::Stored_Tdb,
                              {.too_high = [&] { Message3->set_caption(std::string(rule.too_high)); },
                               .too_low = [&] { Message3->set_caption(std::string(rule.too_low)); },
-                              .within =
-                                  [&] {
-                                      Message3->set_caption("");
-                                      return true;
-                                  }});
+                              .changed = [] { return true; },
+                              .accepted = [&] { Message3->set_caption(""); }});
     Show_State();
 }
 

@@ -24,7 +24,8 @@ void TForm1::Enter_Property(Row row, const State_Column& column) {
             State, value, entry, rule,
             {.too_high = [&] { application().error_box(Too_High_Message(entry.name)); },
              .too_low = [&] { application().error_box(Too_Low_Message(entry.name)); },
-             .within = [&] { return text != numtext::format_mask(shown_value(row, State), entry.change_mask); }});
+             .changed = [&] { return text != numtext::format_mask(shown_value(row, State), entry.change_mask); },
+             .accepted = {}});
     }
     Show_State();
 }
