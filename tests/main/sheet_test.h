@@ -56,6 +56,29 @@ public:
     int count = 0;
 };
 
+// A current-state column: the sheet it is on, how its edits are named, and on the Process sheet the
+// speed button that makes it the active one.
+struct Current_Column {
+    const char* name;
+    const char* sheet;
+    const char* letter;
+    const char* suffix;
+    const char* button;
+};
+
+inline constexpr Current_Column State_Sheet = {"State sheet", "State", "", "", nullptr};
+inline constexpr Current_Column Other_Columns[] = {
+    {"State 1", "Process", "2", "1", "SBtn_two1"},
+    {"State 2", "Process", "2", "2", "SBtn_two2"},
+    {"Outdoor", "Pad", "p", "1", nullptr},
+    {"Air", "VPD", "v", "1", nullptr},
+};
+
+// The name of the column's edit of a property, by its tag.
+inline std::string edit_of(const Current_Column& column, const std::string& tag) {
+    return std::string("Edit_") + column.letter + tag + column.suffix;
+}
+
 class Sheet_Test : public Main_Window_Test {
 protected:
     // The focus starts on the page control, so that the first entry selects its field's text.
@@ -73,6 +96,14 @@ protected:
         leave();
     }
     void leave() { driver.press_into("PageControl1"); }
+    // Brings the column's sheet to the front, with the column the active one.
+    void bring_to_front(const Current_Column& column) {
+        driver.select_page(column.sheet);
+        if (column.button && !driver.get<ui::Speed_Button>(column.button).down()) {
+            leave();
+            driver.click(column.button);
+        }
+    }
     Names lines() const { return {text("Message1"), text("Message2"), text("Message3")}; }
     void mark_lines() {
         for (const char* line : {"Message1", "Message2", "Message3"}) driver.get<ui::Label>(line).set_caption("marked");

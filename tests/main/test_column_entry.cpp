@@ -9,21 +9,7 @@ using state::Air_State;
 
 namespace {
 
-// A current-state column: the sheet it is on and how its edits are named.
-struct Column {
-    const char* name;
-    const char* sheet;
-    const char* letter;
-    const char* suffix;
-};
-
-const Column State_Sheet = {"State sheet", "State", "", ""};
-const Column Other_Columns[] = {
-    {"State 1", "Process", "2", "1"},
-    {"State 2", "Process", "2", "2"},
-    {"Outdoor", "Pad", "p", "1"},
-    {"Air", "VPD", "v", "1"},
-};
+using Column = Current_Column;
 
 struct Entry {
     const char* tag;
@@ -46,27 +32,20 @@ class Column_Entry_Test : public Sheet_Test {
 protected:
     Column_Entry_Test() : start(state()) {}
 
-    std::string edit(const Column& column, const std::string& tag) const {
-        return std::string("Edit_") + column.letter + tag + column.suffix;
-    }
     // Brings the column to the front as the active one, holding the start state.
     void open(const Column& column) {
-        driver.select_page(column.sheet);
-        if (std::string(column.suffix) == "2" && !driver.get<ui::Speed_Button>("SBtn_two2").down()) {
-            leave();
-            driver.click("SBtn_two2");
-        }
+        bring_to_front(column);
         forced_state() = start;
         form.Show_State();
         front_end.boxes.clear();
     }
     Outcome enter_in(const Column& column, const Entry& entry) {
-        enter(edit(column, entry.tag), entry.typed);
+        enter(edit_of(column, entry.tag), entry.typed);
         return {fields(state()), take_boxes()};
     }
     // Leaves the field without typing.
     Outcome pass_through(const Column& column, const std::string& tag) {
-        driver.press_into(edit(column, tag));
+        driver.press_into(edit_of(column, tag));
         leave();
         return {fields(state()), take_boxes()};
     }
@@ -137,9 +116,9 @@ TEST_F(Column_Entry_Test, AnUntouchedWetBulbOrDewPointShownAboveTheStoredTdbIsRe
             open(column);
             enter_in(column, {"rh", "100"});
             enter_in(column, {"tdb", "19.996"});
-            ASSERT_EQ(text(edit(column, c.tag)), "20");
+            ASSERT_EQ(text(edit_of(column, c.tag)), "20");
             EXPECT_EQ(pass_through(column, c.tag).boxes, Boxes{error_box(c.message)});
-            EXPECT_EQ(text(edit(column, c.tag)), "20");
+            EXPECT_EQ(text(edit_of(column, c.tag)), "20");
         }
     }
     for (const Case& c : cases) {
@@ -160,7 +139,7 @@ TEST_F(Column_Entry_Test, DryAirAndAWetBulbBelowZeroNeedNoMathErrorOnAnySheet) {
             const Air_State& s = state();
             const float driest_pw = Calc_Property(Kind_Pw_RH, s.Pws, 0.001f);
             EXPECT_EQ(s.Tdp, Calc_Property(Kind_Tdp, s.Tdb, driest_pw)) << "the dew point of an RH entered as 0";
-            EXPECT_EQ(text(edit(column, "rh")), "0");
+            EXPECT_EQ(text(edit_of(column, "rh")), "0");
         }
 
         open(column);
@@ -200,8 +179,8 @@ TEST_F(Column_Entry_Test, AWetBulbGivesTheRHOfTheAirWithThatWetBulbOnEverySheet)
             enter_in(column, {"tdb", c.tdb});
             if (c.rh) enter_in(column, {"rh", c.rh});
             EXPECT_TRUE(enter_in(column, {"twb", c.twb}).boxes.empty());
-            EXPECT_EQ(text(edit(column, "twb")), c.twb);
-            EXPECT_EQ(text(edit(column, "rh")), c.shown_rh);
+            EXPECT_EQ(text(edit_of(column, "twb")), c.twb);
+            EXPECT_EQ(text(edit_of(column, "rh")), c.shown_rh);
         }
     }
 }

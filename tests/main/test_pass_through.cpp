@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include "engine/property.h"
@@ -8,19 +7,8 @@
 
 namespace {
 
-// A current-state column: the sheet it is on, how its edits are named, and on the Process sheet the
-// speed button that makes it the active one.
-struct Column {
-    const char* sheet;
-    const char* letter;
-    const char* suffix;
-    const char* button;
-};
-
-const Column Columns[] = {
-    {"State", "", "", nullptr}, {"Process", "2", "1", "SBtn_two1"}, {"Process", "2", "2", "SBtn_two2"},
-    {"Pad", "p", "1", nullptr}, {"VPD", "v", "1", nullptr},
-};
+const Current_Column All_Columns[] = {State_Sheet, Other_Columns[0], Other_Columns[1], Other_Columns[2],
+                                      Other_Columns[3]};
 
 // The tags of the nine fields that take an entry.
 const char* const Entry_Tags[] = {"tdb", "rh", "twb", "tdp", "ah", "h", "sv", "dos", "pw"};
@@ -31,10 +19,7 @@ const char* const Entry_Tags[] = {"tdb", "rh", "twb", "tdp", "ah", "h", "sv", "d
 // window shows real air.
 class Pass_Through_Test : public Sheet_Test {
 protected:
-    std::string edit(const Column& column, const std::string& tag) const {
-        return std::string("Edit_") + column.letter + tag + column.suffix;
-    }
-    hygrodex::State_Column column_of(const Column& column) const {
+    hygrodex::State_Column column_of(const Current_Column& column) const {
         return Main_Window_Test::column_of(column.letter, column.suffix);
     }
 
@@ -46,35 +31,27 @@ protected:
         for (const char* tdb : {"1", typed.tdb}) enter("Edit_tdb", tdb);
         take_boxes();
     }
-    // Brings the column to the front as the active one; an empty column is filled with the state.
-    void open(const Column& column) {
-        driver.select_page(column.sheet);
-        if (column.button && !driver.get<ui::Speed_Button>(column.button).down()) {
-            leave();
-            driver.click(column.button);
-        }
-    }
     // The state of the column as it shows it, loaded by a switch to another sheet and back.
-    void load_shown_state(const Typed_Air& typed, const Column& column) {
+    void load_shown_state(const Typed_Air& typed, const Current_Column& column) {
         for (const auto* each : {&Col_two1, &Col_two2, &Col_pad_outdoor, &Col_vpd_air}) fill(*each, Empty_Column);
         type_state(typed);
-        open(column);
+        bring_to_front(column);
         const char* away = std::string(column.sheet) == "State" ? "Process" : "State";
         driver.select_page(away);
-        open(column);
+        bring_to_front(column);
         take_boxes();
     }
 };
 
 TEST_F(Pass_Through_Test, AFieldLeftAsItWasChangesNothingAndNoColumnShowsMoreVapourThanSaturatedAir) {
-    for (const Column& column : Columns) {
+    for (const Current_Column& column : All_Columns) {
         for (const Typed_Air& typed : Air_At_The_Limits) {
             for (const std::string tag : Entry_Tags) {
-                SCOPED_TRACE(edit(column, tag) + " at Tdb " + typed.tdb + ", RH " + typed.rh);
+                SCOPED_TRACE(edit_of(column, tag) + " at Tdb " + typed.tdb + ", RH " + typed.rh);
                 load_shown_state(typed, column);
                 ASSERT_EQ(texts(column_of(column))[0], shown_text(hygrodex::Row::Tdb, state()));
                 const auto loaded = fields(state());
-                driver.press_into(edit(column, tag));
+                driver.press_into(edit_of(column, tag));
                 leave();
                 if (tag != "h") {
                     EXPECT_EQ(fields(state()), loaded);
@@ -100,14 +77,14 @@ TEST_F(Pass_Through_Test, ARefusedWetBulbKeepsTheSaturationPressureOfTdbOnlyWher
         {{"20", "50"}, "25", true},  // loaded Pws 2.339 becomes 2.3388
         {{"20", "50"}, "-10", true},
     };
-    for (const Column& column : {Columns[0], Columns[1]}) {
+    for (const Current_Column& column : {State_Sheet, Other_Columns[0]}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.twb) + " in " + edit(column, "twb") + " at Tdb " + c.typed.tdb);
+            SCOPED_TRACE(std::string(c.twb) + " in " + edit_of(column, "twb") + " at Tdb " + c.typed.tdb);
             load_shown_state(c.typed, column);
             state::Air_State expected = state();
             if (c.keeps_fresh_pws) expected.Pws = Calc_Property(Kind_Pws, expected.Tdb);
             ASSERT_NE(state().Pws, Calc_Property(Kind_Pws, state().Tdb));
-            enter(edit(column, "twb"), c.twb);
+            enter(edit_of(column, "twb"), c.twb);
             EXPECT_EQ(take_boxes().size(), 1u);
             EXPECT_EQ(fields(state()), fields(expected));
             EXPECT_TRUE(Holds_Real_Air(state()));
