@@ -8,6 +8,7 @@
 #include "numtext/text_to_number.h"
 #include "state/entry_limits.h"
 #include "tests/earlier/moistrel_test.h"
+#include "tests/state/physical_state_check.h"
 #include "tests/state/worked_state.h"
 #include "tests/support/pasted_text.h"
 #include "tests/support/random_draws.h"
@@ -303,6 +304,9 @@ TEST_F(Random_Actions_Test, EveryActionLeavesAFinitePhysicalStateThePanelShowsAn
         expect_only_named_boxes(action);
         expect_named_message(action);
         EXPECT_TRUE(in_physical_range(state())) << "action " << action;
+        EXPECT_TRUE(Shows_Real_Air(driver.text("Edit_rh"), driver.text("Edit_dos"), driver.text("Edit_pws"),
+                                   driver.text("Edit_pw"), 1))
+            << "action " << action;
         expect_panel_reads_back(driver, state(), action);
         expect_dialogs_open(action);
     }

@@ -6,16 +6,20 @@
 #include "numtext/text_to_number.h"
 #include "state/entry_limits.h"
 #include "tests/main/reliability_test.h"
+#include "tests/main/shown_air_check.h"
+#include "tests/support/pasted_text.h"
 #include "tests/support/random_draws.h"
 
 using namespace hygrodex;
 using namespace state;
 
 // A seeded walk of random user actions: entries of every property (inside, at and beyond their
-// limits, untouched, not a number), sheet and column switches, crosshair steps, clicks on the
-// chart, zooms, the settings dialog, and the Pad and VPD sheets' own fields. After every action
-// the state is finite and physical, no action has raised a math or floating-point error, and the
-// current column shows the state within its masks.
+// limits, untouched, not a number), sheet and column switches, switches followed by fields passed
+// through untouched, presses of buttons, check boxes and the track bar whose field's exit shows a
+// box, pastes of texts beyond ASCII, crosshair steps, clicks on the chart, zooms, the settings dialog, and the Pad and
+// VPD sheets' own fields. After every action the state is finite and physical, no action has raised a math or
+// floating-point error, and the current column shows the state within its masks, with no Pw above Pws and no RH or DOS
+// above 100.
 namespace {
 
 using Driver = test_support::Driver;
@@ -29,6 +33,9 @@ const char* const Pages[] = {"State", "Process", "Pad", "VPD"};
 const char* const Crosshair_Buttons[] = {"Btn_up",    "Btn_down",    "Btn_left", "Btn_right",
                                          "Btn_rh_up", "Btn_rh_down", "Btn_h_up", "Btn_h_down"};
 const char* const View_Buttons[] = {"ZoomIn", "ZoomOut", "Btn_default"};
+// Controls that take the focus when pressed, so that a pending field's exit runs first.
+const char* const Focus_Taking_Presses[] = {"Btn_up",  "Btn_rh_down", "ZoomIn",   "Btn_default", "Btn_2cal",
+                                            "Btn_vpd", "Check_T",     "Check_Pw", "Check_unit",  "Check_auto"};
 
 // Half a unit of the last decimal a display mask shows.
 double half_last_decimal(std::string_view mask) {
@@ -98,6 +105,51 @@ protected:
         }
     }
 
+    // A text the field's exit refuses with a box: beyond the upper limit, or no number.
+    std::string refused_text(Row row) {
+        if (chance(0.3)) return "1-2";
+        const double upper = property_entry(row).upper_limit(state(), Wet_Entry_Rule::Shown_Tdb);
+        return number_text(upper + 1 + std::fabs(upper));
+    }
+
+    // The user leaves a refused text in a field and presses a control: the exit's box comes first.
+    void press_after_refused_text() {
+        const State_Column* column = current_column();
+        const Row row = Editable_Rows[pick(std::size(Editable_Rows))];
+        if (!column->edits[row_index(row)]->enabled()) return;
+        const std::string name = edit_name(*column, row);
+        driver.enter_text(name, refused_text(row));
+        if (chance(0.2)) driver.move_track_bar("MoveBar", 1 + pick(10));
+        else driver.click(Focus_Taking_Presses[pick(std::size(Focus_Taking_Presses))]);
+        clear_if_refused(name);
+    }
+
+    // A sheet or column switch loads the texts as shown; then the user passes through a field.
+    void switch_then_pass_through() {
+        driver.select_page(Pages[pick(4)]);
+        const State_Column* column = current_column();
+        if (!Holds_State(*column)) return;
+        const Row row = Editable_Rows[pick(std::size(Editable_Rows))];
+        if (!column->edits[row_index(row)]->enabled()) return;
+        driver.press_into(edit_name(*column, row));
+        if (chance(0.5)) driver.tab();  // through the next field too
+        leave();
+    }
+
+    // A text beyond ASCII pasted and edited stays whole characters; leaving shows its conversion box.
+    void paste_into_field() {
+        const State_Column* column = current_column();
+        const Row row = Editable_Rows[pick(std::size(Editable_Rows))];
+        if (!column->edits[row_index(row)]->enabled()) return;
+        const std::string name = edit_name(*column, row);
+        const std::string text = test_support::paste_and_edit(
+            driver, front_end, name, test_support::Pasted_Texts[pick(std::size(test_support::Pasted_Texts))],
+            static_cast<test_support::After_Paste>(pick(test_support::After_Paste_Count)));
+        EXPECT_TRUE(test_support::whole_utf8(text)) << name << " holds '" << text << "'";
+        leave();
+        clear_if_refused(name);
+    }
+
     void set_pressure() {
         const bool by_elevation = chance(0.5);
         const std::string edit = by_elevation ? "edit_m" : "edit_patm";
@@ -119,13 +171,15 @@ protected:
             enter(name, chance(0.1) ? "1-2" : number_text(uniform(-10, 110)));
             clear_if_refused(name);
         } else if (page == "VPD") {
-            enter("Edit_vtdb2", chance(0.1) ? "1-2" : number_text(uniform(-45, 75)));
+            // A leaf temperature so high that its saturation pressure overflows is refused, and stays.
+            const char* odd_leaf = chance(0.5) ? "1-2" : "3000000000000000";
+            enter("Edit_vtdb2", chance(0.1) ? odd_leaf : number_text(uniform(-45, 75)));
             clear_if_refused("Edit_vtdb2");
         }
     }
 
     void act() {
-        switch (pick(12)) {
+        switch (pick(15)) {
         case 0: driver.select_page(Pages[pick(4)]); break;
         case 1:
             if (driver.get<ui::Page_Control>("PageControl1").active_page()->caption() == "Process")
@@ -138,6 +192,9 @@ protected:
         case 6: driver.click(View_Buttons[pick(3)]); break;
         case 7: set_pressure(); break;
         case 8: enter_sheet_field(); break;
+        case 9: press_after_refused_text(); break;
+        case 10: switch_then_pass_through(); break;
+        case 11: paste_into_field(); break;
         default: enter_property(); break;
         }
     }
@@ -162,6 +219,7 @@ protected:
                 << "action " << action << ": " << info.tag << " shows " << (*column)[info.row].text() << " for "
                 << value;
         }
+        EXPECT_TRUE(Shows_Real_Air(*column)) << "action " << action;
     }
 };
 
