@@ -1,12 +1,12 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "commands/hint_limits.h"
-#include "main/handler_table.h"
 #include "main/message_lines.h"
 #include "main/psy.h"
+#include "main/status_panels.h"
+#include "ui/buttons.h"
 #include "ui/containers.h"
 
 using state::Air_State;
@@ -72,9 +72,6 @@ constexpr Hint_Lines After_Pad_Tdb_Hint = {"Tdb after passing through the pad", 
 constexpr Hint_Lines Efficiency_Hint = {"Efficiency", Percent_Range, ""};
 constexpr Hint_Lines Output_Hint = {No_Input, "", ""};
 
-// The status bar's panel for hover hints; panel 0 belongs to the crosshair.
-constexpr int Hover_Panel = 1;
-
 namespace hover_text {
 constexpr std::string_view Curves = "Plot family curves of selected Properties.";
 constexpr std::string_view Crosshair = "Move the pivot point, change pixel no. per step and zoom in or out.";
@@ -94,64 +91,48 @@ constexpr std::string_view Background = "";
 }  // namespace
 
 void TForm1::Bind_Hints() {
-    const auto hint = [this](const Hint_Lines& lines) {
-        return [this, &lines] {
+    const auto show = [this](const Hint_Lines& lines) {
+        return [this, &lines](ui::Control&) {
             const std::string range = commands::Range_Line(lines.line2, lines.limits, State);
             Write_Message_Lines({lines.line1, range, lines.line3});
         };
     };
-    const auto row_hint = [&hint](Row row) { return hint(Row_Hints[row_index(row)].lines); };
-    const auto hover = [this](std::string_view text) {
-        return [this, text] { StatusBar1->set_panel_text(Hover_Panel, std::string(text)); };
-    };
-    // A row's hint is the same in every current-state column; the leaf's Tdb is entered as air's.
-    const auto row_edits = [this](Row row) {
-        std::vector<ui::Control*> edits;
-        for (const State_Column* column : {&Col_state, &Col_two1, &Col_two2, &Col_pad_outdoor, &Col_vpd_air})
-            edits.push_back(&(*column)[row]);
-        return edits;
-    };
-    std::vector<ui::Control*> tdb_edits = row_edits(Row::Tdb);
-    tdb_edits.push_back(&Col_vpd_leaf[Row::Tdb]);
-    std::vector<ui::Control*> outputs(Col_two_diff.edits.begin(), Col_two_diff.edits.end());
+    // Edit_tdbEnter to Edit_pwEnter: a row's hint is the same in every current-state column; the
+    // leaf's Tdb is entered as air's.
+    for (const State_Column* column : Current_State_Columns())
+        for (const Row_Hint& row_hint : Row_Hints) (*column)[row_hint.row].OnEnter = show(row_hint.lines);
+    Col_vpd_leaf[Row::Tdb].OnEnter = show(Row_Hints[row_index(Row::Tdb)].lines);
+    Col_pad_after[Row::Tdb].OnEnter = show(After_Pad_Tdb_Hint);
+    Edit_peff->OnEnter = show(Efficiency_Hint);
+
+    // Edit_clsEnter: every output edit, below the columns' entered Tdb and beside them.
+    for (ui::Edit* output : Col_two_diff.edits) output->OnEnter = show(Output_Hint);
     for (const State_Column* column : {&Col_pad_after, &Col_vpd_leaf})
-        outputs.insert(outputs.end(), column->edits.begin() + row_index(Row::RH), column->edits.end());
-    outputs.insert(outputs.end(), {Edit_vvpd, Edit_vtdbd});
+        for (const Row_Info& info : State_Rows)
+            if (info.row != Row::Tdb) (*column)[info.row].OnEnter = show(Output_Hint);
+    for (ui::Edit* output : {Edit_vvpd, Edit_vtdbd}) output->OnEnter = show(Output_Hint);
 
-    const Handler handlers[] = {
-        {"Edit_tdbEnter", row_hint(Row::Tdb), tdb_edits},
-        {"Edit_rhEnter", row_hint(Row::RH), row_edits(Row::RH)},
-        {"Edit_twbEnter", row_hint(Row::Twb), row_edits(Row::Twb)},
-        {"Edit_tdpEnter", row_hint(Row::Tdp), row_edits(Row::Tdp)},
-        {"Edit_ahEnter", row_hint(Row::AH), row_edits(Row::AH)},
-        {"Edit_hEnter", row_hint(Row::H), row_edits(Row::H)},
-        {"Edit_svEnter", row_hint(Row::SV), row_edits(Row::SV)},
-        {"Edit_hfgEnter", row_hint(Row::Hfg), row_edits(Row::Hfg)},
-        {"Edit_dosEnter", row_hint(Row::DOS), row_edits(Row::DOS)},
-        {"Edit_pwsEnter", row_hint(Row::Pws), row_edits(Row::Pws)},
-        {"Edit_pwEnter", row_hint(Row::Pw), row_edits(Row::Pw)},
-        {"Edit_ptdb2Enter", hint(After_Pad_Tdb_Hint)},
-        {"Edit_peffEnter", hint(Efficiency_Hint)},
-        {"Edit_clsEnter", hint(Output_Hint), outputs},
-
-        {"FormMouseMove", hover(hover_text::Background)},
-        {"Group_curvesMouseMove", hover(hover_text::Curves)},
-        {"Group_corsshairMouseMove", hover(hover_text::Crosshair)},
-        {"Btn_h_upMouseMove", hover(hover_text::H_Line)},
-        {"Btn_h_downMouseMove", hover(hover_text::H_Line)},
-        {"Btn_rh_upMouseMove", hover(hover_text::RH_Curves)},
-        {"Btn_rh_downMouseMove", hover(hover_text::RH_Curves)},
-        {"Btn_upMouseMove", hover(hover_text::Tdb_Line)},
-        {"Btn_downMouseMove", hover(hover_text::Tdb_Line)},
-        {"Btn_rightMouseMove", hover(hover_text::AH_Line)},
-        {"Btn_leftMouseMove", hover(hover_text::AH_Line)},
-        {"ZoomOutMouseMove", hover(hover_text::Zoom_Out)},
-        {"ZoomInMouseMove", hover(hover_text::Zoom_In)},
-        {"Btn_defaultMouseMove", hover(hover_text::Default_View)},
-        {"Check_autoMouseMove", hover(hover_text::Centralize)},
-        {"Check_unitMouseMove", hover(hover_text::Unit_Label)},
+    const auto hover = [this](std::string_view text) {
+        return [this, text](ui::Control&, ui::Shift_State, int, int) {
+            StatusBar1->set_panel_text(Hover_Panel, std::string(text));
+        };
     };
-    Bind_Named_Handlers(*this, handlers);
+    OnMouseMove = hover(hover_text::Background);
+    Group_curves->OnMouseMove = hover(hover_text::Curves);
+    Group_corsshair->OnMouseMove = hover(hover_text::Crosshair);
+    Btn_h_up->OnMouseMove = hover(hover_text::H_Line);
+    Btn_h_down->OnMouseMove = hover(hover_text::H_Line);
+    Btn_rh_up->OnMouseMove = hover(hover_text::RH_Curves);
+    Btn_rh_down->OnMouseMove = hover(hover_text::RH_Curves);
+    Btn_up->OnMouseMove = hover(hover_text::Tdb_Line);
+    Btn_down->OnMouseMove = hover(hover_text::Tdb_Line);
+    Btn_right->OnMouseMove = hover(hover_text::AH_Line);
+    Btn_left->OnMouseMove = hover(hover_text::AH_Line);
+    ZoomOut->OnMouseMove = hover(hover_text::Zoom_Out);
+    ZoomIn->OnMouseMove = hover(hover_text::Zoom_In);
+    Btn_default->OnMouseMove = hover(hover_text::Default_View);
+    Check_auto->OnMouseMove = hover(hover_text::Centralize);
+    Check_unit->OnMouseMove = hover(hover_text::Unit_Label);
 }
 
 }  // namespace hygrodex

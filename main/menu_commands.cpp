@@ -1,10 +1,10 @@
 #include "commands/menu_commands.h"
 #include "dialogs/status.h"
-#include "main/handler_table.h"
 #include "main/psy.h"
 #include "state/entry_limits.h"
 #include "tables/tables.h"
 #include "ui/connected.h"
+#include "ui/menu.h"
 
 using state::Patm_Acceptable;
 using tables::Tpsytable;
@@ -30,16 +30,20 @@ void TForm1::Open_Table(void (Tpsytable::*select)()) {
 }
 
 void TForm1::Bind_Table_Menu() {
-    const auto open = [this](void (Tpsytable::*select)()) { return [this, select] { Open_Table(select); }; };
-    const Handler handlers[] = {
-        {"TwbfClick", open(&Tpsytable::Select_twb)},   {"WBDfClick", open(&Tpsytable::Select_wbd)},
-        {"RHfClick", open(&Tpsytable::Select_rh)},     {"VPDf1Click", open(&Tpsytable::Select_vpd1)},
-        {"VPDf2Click", open(&Tpsytable::Select_vpd2)}, {"Tdpf1Click", open(&Tpsytable::Select_tdp1)},
-        {"Tdpf2Click", open(&Tpsytable::Select_tdp2)}, {"THIf1Click", open(&Tpsytable::Select_thi1)},
-        {"THIf2Click", open(&Tpsytable::Select_thi2)}, {"AHDf1Click", open(&Tpsytable::Select_ahd1)},
-        {"AHDf2Click", open(&Tpsytable::Select_ahd2)},
+    const auto open = [this](void (Tpsytable::*select)()) {
+        return [this, select](ui::Menu_Item&) { Open_Table(select); };
     };
-    Bind_Named_Handlers(*this, handlers);
+    Twbf->OnClick = open(&Tpsytable::Select_twb);
+    WBDf->OnClick = open(&Tpsytable::Select_wbd);
+    RHf->OnClick = open(&Tpsytable::Select_rh);
+    VPDf1->OnClick = open(&Tpsytable::Select_vpd1);
+    VPDf2->OnClick = open(&Tpsytable::Select_vpd2);
+    Tdpf1->OnClick = open(&Tpsytable::Select_tdp1);
+    Tdpf2->OnClick = open(&Tpsytable::Select_tdp2);
+    THIf1->OnClick = open(&Tpsytable::Select_thi1);
+    THIf2->OnClick = open(&Tpsytable::Select_thi2);
+    AHDf1->OnClick = open(&Tpsytable::Select_ahd1);
+    AHDf2->OnClick = open(&Tpsytable::Select_ahd2);
 }
 
 }  // namespace hygrodex

@@ -3,6 +3,7 @@
 #include "chart/pointer_state.h"
 #include "chart/pointer_texts.h"
 #include "main/psy.h"
+#include "main/status_panels.h"
 #include "ui/containers.h"
 #include "ui/static_controls.h"
 
@@ -16,7 +17,7 @@ using chart::State_Under_Pointer;
 namespace hygrodex {
 
 void TForm1::Chart_ImageMouseMove(ui::Control&, ui::Shift_State, int X, int Y) {
-    StatusBar1->set_panel_text(1, Pointer_Readout(State_Under_Pointer(Chart, State.Patm, X, Y)));
+    StatusBar1->set_panel_text(Readout_Panel, Pointer_Readout(State_Under_Pointer(Chart, State.Patm, X, Y)));
 }
 
 // Every mouse button sets the state.
@@ -26,7 +27,7 @@ void TForm1::Chart_ImageMouseDown(ui::Control&, ui::Mouse_Button, ui::Shift_Stat
     for (ui::Label* line : {Message1, Message2, Message3}) line->set_caption("");
     for (ui::Edit* difference : Col_two_diff.edits) difference->set_text("");
     const Chart_Point point = Map_Pixel(Chart, State.Patm, X, Y);
-    StatusBar1->set_panel_text(0, Crosshair_Text(point.Tdb, point.RH));
+    StatusBar1->set_panel_text(Point_Panel, Crosshair_Text(point.Tdb, point.RH));
     Set_Point(State, point);
     Show_State();
 }

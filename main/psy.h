@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "chart/chart_fields.h"
 #include "chart/chart_painter.h"
 #include "main/state_column.h"
@@ -131,11 +133,14 @@ private:
     void Open_Table(void (tables::Tpsytable::*select)());
     // Moves the state by MoveBar's step along one of its lines.
     void Step_Crosshair(const chart::Crosshair_Move& move);
-    // The one-line handlers, each a row of its topic's table.
+    // The handlers of one topic each, bound in loops over the layout's tables or one line each.
     void Bind_Entries();
     void Bind_Hints();
     void Bind_Crosshair();
     void Bind_Table_Menu();
+    // The columns that take an entry in every editable row as the current state: State, Process
+    // State 1 and State 2, Pad Outdoor, VPD Air.
+    std::array<const State_Column*, 5> Current_State_Columns() const;
     // Takes the row's text of the column into the state: range tests, change test, recompute,
     // then Show_State.
     void Enter_Property(Row row, const State_Column& column);
