@@ -52,6 +52,14 @@ protected:
     state::Air_State& forced_state() { return Main_Window_Test_Access::State(form); }
     chart::Chart_Fields& forced_chart() { return Main_Window_Test_Access::Chart(form); }
 
+    // Types over the field's text and leaves it for the page control, whose focus runs no
+    // handler of its own: only the field's exit acts.
+    void enter(const std::string& edit, const std::string& typed) {
+        driver.enter_text(edit, typed);
+        leave();
+    }
+    void leave() { driver.press_into("PageControl1"); }
+
     // The name of the sheet in front.
     std::string active_sheet() const {
         const ui::Tab_Sheet* page = driver.get<ui::Page_Control>("PageControl1").active_page();

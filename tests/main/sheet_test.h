@@ -89,13 +89,6 @@ protected:
     }
     ~Sheet_Test() override { driver.get<ui::Image>("Chart_Image").attach_view(nullptr); }
 
-    // Types over the field's text and leaves it for the page control, whose focus runs no
-    // handler of its own: only the field's exit acts.
-    void enter(const std::string& edit, const std::string& typed) {
-        driver.enter_text(edit, typed);
-        leave();
-    }
-    void leave() { driver.press_into("PageControl1"); }
     // Brings the column's sheet to the front, with the column the active one.
     void bring_to_front(const Current_Column& column) {
         driver.select_page(column.sheet);

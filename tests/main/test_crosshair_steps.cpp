@@ -4,20 +4,16 @@
 #include "engine/property.h"
 #include "tests/main/main_window_test.h"
 
-using state::Derive_From_Tdb_RH;
-
 namespace {
 
 class Crosshair_Steps_Test : public Main_Window_Test {
 protected:
     Crosshair_Steps_Test() { form.show(); }
 
-    // A state as a typed Tdb and RH would give it, shown and drawn.
-    void set_state(float Tdb, float RH) {
-        forced_state().Tdb = Tdb;
-        forced_state().RH = RH;
-        Derive_From_Tdb_RH(forced_state());
-        application.dispatch([this] { form.Show_State(); });
+    // Types Tdb and RH on the State sheet.
+    void set_state(const std::string& Tdb, const std::string& RH) {
+        enter("Edit_tdb", Tdb);
+        enter("Edit_rh", RH);
     }
     void set_step(int pixels) { driver.move_track_bar("MoveBar", pixels); }
     std::string crosshair() const { return driver.get<ui::Status_Bar>("StatusBar1").panel_text(0); }
@@ -51,7 +47,7 @@ TEST_F(Crosshair_Steps_Test, EachButtonMovesTheStartStateAlongItsLine) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.button);
-        set_state(20, 50);
+        set_state("20", "50");
         ASSERT_EQ(state().H, Start_H);
         ASSERT_EQ(chart().Tmin_Index, 50);
         driver.get<ui::Image>("Chart_Image").canvas().clear();
@@ -71,17 +67,18 @@ TEST_F(Crosshair_Steps_Test, EachButtonMovesTheStartStateAlongItsLine) {
 TEST_F(Crosshair_Steps_Test, RightwardStepsStopAtTheRightEdge) {
     const struct {
         const char* button;
-        float from, to;
+        const char* from;
+        float to;
     } steps[] = {
-        {"Btn_right", 30, 30},
-        {"Btn_rh_up", 30, 30},
-        {"Btn_h_down", 30, 30},
-        {"Btn_right", 29.95f, 30.022727f},  // end pixel 550.6: not beyond
-        {"Btn_right", 20.01f, 20.082727f},
+        {"Btn_right", "30", 30},
+        {"Btn_rh_up", "30", 30},
+        {"Btn_h_down", "30", 30},
+        {"Btn_right", "29.95", 30.022727f},  // end pixel 550.6: not beyond
+        {"Btn_right", "20.01", 20.082727f},
     };
     for (const auto& step : steps) {
-        SCOPED_TRACE(std::string(step.button) + " from " + std::to_string(step.from));
-        set_state(step.from, 50);
+        SCOPED_TRACE(std::string(step.button) + " from " + step.from);
+        set_state(step.from, "50");
         driver.click(step.button);
         EXPECT_FLOAT_EQ(state().Tdb, step.to);
         EXPECT_EQ(state().Pws, Calc_Property(Kind_Pws, state().Tdb));
@@ -103,7 +100,7 @@ TEST_F(Crosshair_Steps_Test, StepsDownToTheBottomAxisGiveTheDriestState) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(std::string(step.button) + " by " + std::to_string(step.step));
-        set_state(20, 0.5f);
+        set_state("20", "0.5");
         set_step(step.step);
         driver.click(step.button);
         EXPECT_FLOAT_EQ(state().Tdb, step.Tdb);
@@ -118,7 +115,7 @@ TEST_F(Crosshair_Steps_Test, StepsDownToTheBottomAxisGiveTheDriestState) {
 TEST_F(Crosshair_Steps_Test, LeftwardStepsStopAtMinusForty) {
     for (const char* button : {"Btn_left", "Btn_rh_down", "Btn_h_up"}) {
         SCOPED_TRACE(button);
-        set_state(-39.95f, 50);
+        set_state("-39.95", "50");
         ASSERT_EQ(chart().Tmin_Index, 0);
         set_step(10);
         for (int click = 0; click < 3; ++click) {
@@ -134,17 +131,17 @@ TEST_F(Crosshair_Steps_Test, LeftwardStepsStopAtMinusForty) {
 TEST_F(Crosshair_Steps_Test, StepsAboveTheSaturationCurveEndOnIt) {
     const struct {
         const char* button;
-        float RH;
+        const char* RH;
         float Tdb;
     } steps[] = {
-        {"Btn_up", 100, 20},
-        {"Btn_left", 99.9f, 19.927273f},  // the drier air reaches saturation within one step
-        {"Btn_rh_up", 100, 20.072727f},
-        {"Btn_rh_down", 100, 19.927273f},
+        {"Btn_up", "100", 20},
+        {"Btn_left", "99.9", 19.927273f},  // the drier air reaches saturation within one step
+        {"Btn_rh_up", "100", 20.072727f},
+        {"Btn_rh_down", "100", 19.927273f},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.button);
-        set_state(20, step.RH);
+        set_state("20", step.RH);
         driver.click(step.button);
         EXPECT_FLOAT_EQ(state().Tdb, step.Tdb);
         expect_saturated();
@@ -152,7 +149,7 @@ TEST_F(Crosshair_Steps_Test, StepsAboveTheSaturationCurveEndOnIt) {
 }
 
 TEST_F(Crosshair_Steps_Test, EnthalpyUpStopsAtTheWetBulbOfItsLineKeepingTheEnthalpy) {
-    set_state(20, 99);
+    set_state("20", "99");
     const float H = state().H;
     for (int click = 0; click < 10 && state().RH != 100; ++click) {
         const float Twb = state().Twb;

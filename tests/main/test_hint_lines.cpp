@@ -1,7 +1,6 @@
 #include <array>
 #include <string>
 
-#include "state/air_state.h"
 #include "tests/main/main_window_test.h"
 
 using hygrodex::Row;
@@ -10,7 +9,6 @@ using hygrodex::row_index;
 using hygrodex::Row_Info;
 using hygrodex::State_Column;
 using hygrodex::State_Rows;
-using state::Derive_From_Tdb_RH;
 
 namespace {
 
@@ -85,8 +83,7 @@ TEST_F(Hint_Lines, EveryOutputFieldSaysItTakesNoInput) {
 }
 
 TEST_F(Hint_Lines, TheRangesFollowTheCurrentStateOnEverySheet) {
-    forced_state().Tdb = 30;
-    Derive_From_Tdb_RH(forced_state());
+    enter("Edit_tdb", "30");
     // Hmin = 1.006 x 30 = 30.18; the upper limits of Twb and Tdp are the Tdb itself.
     const struct {
         ui::Edit* edit;

@@ -80,7 +80,7 @@ TEST_F(Pointer_Commands_Test, AClickWithAnyButtonMakesThePointTheState) {
     for (const auto& click : clicks) {
         SCOPED_TRACE(click.crosshair);
         // Back to the start axis, where the readout of the same pixel is taken first.
-        forced_state().Tdb = 20;
+        driver.enter_text("Edit_tdb", "20");
         driver.click("Btn_default");
         driver.mouse_move("Chart_Image", click.X, click.Y);
         const std::string readout = panel(1);
@@ -137,7 +137,7 @@ TEST_F(Pointer_Commands_Test, APendingEntryIsTakenBeforeThePixelIsMapped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        forced_state().Tdb = 20;
+        driver.enter_text("Edit_tdb", "20");
         driver.click("Btn_default");
         driver.enter_text("Edit_tdb", c.typed);
         driver.mouse_down("Chart_Image", 275, 240);
