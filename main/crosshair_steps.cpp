@@ -6,29 +6,23 @@
 #include "ui/buttons.h"
 #include "ui/containers.h"
 
-using chart::Crosshair_Move;
-using chart::Crosshair_Target;
-using chart::Crosshair_Text;
-using chart::Set_Point;
-using chart::Step_Direction;
-using chart::Step_Line;
-using chart::Step_Target;
-
 namespace hygrodex {
 
-void TForm1::Step_Crosshair(const Crosshair_Move& move) {
-    const Crosshair_Target target = Step_Target(Chart, State, move, MoveBar->position());
+void TForm1::Step_Crosshair(const chart::Crosshair_Move& move) {
+    const chart::Crosshair_Target target = chart::Step_Target(Chart, State, move, MoveBar->position());
     // A step that fails part-way changes neither the state nor the crosshair text.
-    Set_Point(State, target.point, target.enthalpy);
-    StatusBar1->set_panel_text(Point_Panel, Crosshair_Text(target.point.Tdb, target.point.RH));
+    chart::Set_Point(State, target.point, target.enthalpy);
+    StatusBar1->set_panel_text(Point_Panel, chart::Crosshair_Text(target.point.Tdb, target.point.RH));
     Show_State();
 }
 
 void TForm1::Bind_Crosshair() {
-    using enum Step_Line;
-    constexpr Step_Direction Minus = Step_Direction::Decreasing;
-    constexpr Step_Direction Plus = Step_Direction::Increasing;
-    const auto step = [this](Crosshair_Move move) { return [this, move](ui::Control&) { Step_Crosshair(move); }; };
+    using enum chart::Step_Line;
+    constexpr chart::Step_Direction Minus = chart::Step_Direction::Decreasing;
+    constexpr chart::Step_Direction Plus = chart::Step_Direction::Increasing;
+    const auto step = [this](chart::Crosshair_Move move) {
+        return [this, move](ui::Control&) { Step_Crosshair(move); };
+    };
     Btn_up->OnClick = step({Temperature, Plus});
     Btn_down->OnClick = step({Temperature, Minus});
     Btn_left->OnClick = step({Humidity_Ratio, Minus});

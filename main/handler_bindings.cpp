@@ -6,8 +6,8 @@
 
 namespace hygrodex {
 
-// Binds the handlers that exist to their controls' events; the one-line ones are rows of their
-// topics' tables.
+// Binds every handler to its controls' events, each by assignment; the handlers of a topic that
+// serve many controls are bound in loops of their own.
 void TForm1::Bind_Handlers() {
     ZoomOut->OnClick = ui::calling(this, &TForm1::ZoomOutClick);
     ZoomIn->OnClick = ui::calling(this, &TForm1::ZoomInClick);

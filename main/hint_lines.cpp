@@ -9,9 +9,6 @@
 #include "ui/buttons.h"
 #include "ui/containers.h"
 
-using state::Air_State;
-using state::Percent_Range;
-
 namespace hygrodex {
 
 // The guidance the main window gives: three message lines for the field that takes the focus,
@@ -35,7 +32,7 @@ struct Hint_Lines {
 };
 
 // After the pad the air is cooler, but never below the outdoor wet bulb.
-commands::Range_Limits after_pad_limits(const Air_State& state) { return {state.Twb, state.Tdb}; }
+commands::Range_Limits after_pad_limits(const state::Air_State& state) { return {state.Twb, state.Tdb}; }
 
 constexpr std::string_view Based_On_Tdb = "Based on current Tdb.";
 constexpr std::string_view No_Input = "No input allowed.";
