@@ -1,6 +1,8 @@
 #pragma once
 
-namespace dialogs {
+namespace state {
+
+// The standard atmosphere's fits between the atmospheric pressure and the elevation.
 
 // Atmospheric pressure in kPa and psi and the elevation in m and ft that has it. Each value is
 // rounded to a 32-bit float when formed, before the next one is computed from it.
@@ -23,4 +25,4 @@ Pressure_Set From_psi(float psi);
 Pressure_Set From_m(float h);
 Pressure_Set From_ft(float ft);
 
-}  // namespace dialogs
+}  // namespace state
