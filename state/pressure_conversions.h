@@ -18,8 +18,8 @@ float Calc_Patm(float h);
 // The fitted elevation of a pressure: P in kPa to h in m.
 float Calc_Elevation(float P);
 
-// The whole set from one of its members, each by the conversion chain the dialog's edit of that
-// unit uses.
+// The whole set from one of its members, each by the chain of conversions that starts from that
+// unit.
 Pressure_Set From_kPa(float P);
 Pressure_Set From_psi(float psi);
 Pressure_Set From_m(float h);
