@@ -10,8 +10,6 @@
 #include "ui/qt/environment.h"
 #include "ui/qt/qt_front_end.h"
 
-using tables::Table_Sheet;
-using tables::Table_vpd1;
 using tables::Tpsytable;
 
 namespace {
@@ -26,14 +24,13 @@ struct Listed_Window {
                              .applied = [] { return 101.325f; }});
         window.Get_Patm();
         front_end.show(window);
-        window.psytable->set_active_page(window.Sheets[Table_vpd1].sheet);
-        const Table_Sheet& sheet = window.Sheets[Table_vpd1];
-        sheet.tdb_low->set_text("-40");
-        sheet.tdb_high->set_text(std::to_string(-40 + grid_lines - 2));
-        sheet.row_low->set_text("0");
-        sheet.row_high->set_text(std::to_string(grid_lines - 2));
-        sheet.row_step->set_position(1);
-        window.Btn_countClick(*window.Btn_count);
+        window.Select_vpd1();
+        window.get<ui::Edit>("Edit_vpd11tdb").set_text("-40");
+        window.get<ui::Edit>("Edit_vpd12tdb").set_text(std::to_string(-40 + grid_lines - 2));
+        window.get<ui::Edit>("Edit_vpd11rh").set_text("0");
+        window.get<ui::Edit>("Edit_vpd12rh").set_text(std::to_string(grid_lines - 2));
+        window.get<ui::Track_Bar>("Bar_vpd12step").set_position(1);
+        window.get<ui::Button>("Btn_count").click();
         QApplication::processEvents();
     }
 

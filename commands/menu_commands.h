@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <tuple>
 #include <utility>
 
@@ -21,7 +20,7 @@ void Connect_Dialogs(About_Box*& kept_about_box, Settings*& kept_settings, About
                      std::function<void()> apply_patm) {
     kept_about_box = &about_box;
     kept_settings = &settings;
-    settings.Patm_Accepted = std::move(apply_patm);
+    settings.On_Patm_Accepted(std::move(apply_patm));
 }
 
 // The main window is the application's main form: closing it ends the program, unasked.
@@ -40,7 +39,7 @@ template <class Settings, class... Tables>
 void Set_Patm(state::Air_State& window_state, const Settings* settings, void (*calc_tables)(float Patm, Tables&...),
               Tables&... tables) {
     state::Air_State state = window_state;
-    state.Patm = numtext::text_to_single(ui::connected(settings).edit_patm->text());
+    state.Patm = numtext::text_to_single(ui::connected(settings).Typed_kPa());
     state::Derive_From_Tdb_RH(state);
     std::tuple<Tables...> aside{tables...};
     std::apply([&](Tables&... computed) { calc_tables(state.Patm, computed...); }, aside);

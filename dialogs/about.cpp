@@ -31,35 +31,38 @@ constexpr Control_Layout label(ui::Label* TAboutBox::*field, std::string_view na
     return {.field = field, .name = name, .bounds = bounds, .caption = caption, .font = font};
 }
 
-constexpr Layout_Entry Window_Entries[] = {
-    Control_Layout{.field = &TAboutBox::Panel1, .name = "Panel1", .bounds = {8, 8, 313, 225}, .font = Box_Font},
-};
-
-constexpr Layout_Entry Panel_Entries[] = {
-    Control_Layout{.field = &TAboutBox::ProgramIcon, .name = "ProgramIcon", .bounds = {8, 8, 100, 97}, .stretch = true},
-    label(&TAboutBox::ProductName, "ProductName", {164, 24, 100, 23}, "Hygrodex",
-          {.name = "MS Sans Serif", .height = 19, .bold = true}),
-    label(&TAboutBox::Version, "Version", {176, 56, 70, 13}, "Version : 1.2"),
-    label(&TAboutBox::Label1, "Label1", {16, 112, 40, 13}, "Authors:"),
-    // A label cannot take the focus or be edited; its text is greyed as a disabled memo's.
-    Control_Layout{.field = &TAboutBox::Memo1,
-                   .name = "Memo1",
-                   .bounds = {58, 112, 249, 105},
-                   .color = ui::Color_Button_Face,
-                   .font = {.name = "Arial", .height = 11, .color = Grey_Text}},
-    Control_Layout{.field = &TAboutBox::OKButton,
-                   .name = "OKButton",
-                   .bounds = {248, 184, 58, 25},
-                   .caption = "OK",
-                   .button = {.modal_result = ui::Mr_Ok, .is_default = true}},
-};
-
-constexpr Layout::Container Containers[] = {
-    {std::monostate{}, Window_Entries},
-    {&TAboutBox::Panel1, Panel_Entries},
-};
-
 }  // namespace
+
+struct TAboutBox::Layout_Tables {
+    static constexpr Layout_Entry Window_Entries[] = {
+        Control_Layout{.field = &TAboutBox::Panel1, .name = "Panel1", .bounds = {8, 8, 313, 225}, .font = Box_Font},
+    };
+
+    static constexpr Layout_Entry Panel_Entries[] = {
+        Control_Layout{
+            .field = &TAboutBox::ProgramIcon, .name = "ProgramIcon", .bounds = {8, 8, 100, 97}, .stretch = true},
+        label(&TAboutBox::ProductName, "ProductName", {164, 24, 100, 23}, "Hygrodex",
+              {.name = "MS Sans Serif", .height = 19, .bold = true}),
+        label(&TAboutBox::Version, "Version", {176, 56, 70, 13}, "Version : 1.2"),
+        label(&TAboutBox::Label1, "Label1", {16, 112, 40, 13}, "Authors:"),
+        // A label cannot take the focus or be edited; its text is greyed as a disabled memo's.
+        Control_Layout{.field = &TAboutBox::Memo1,
+                       .name = "Memo1",
+                       .bounds = {58, 112, 249, 105},
+                       .color = ui::Color_Button_Face,
+                       .font = {.name = "Arial", .height = 11, .color = Grey_Text}},
+        Control_Layout{.field = &TAboutBox::OKButton,
+                       .name = "OKButton",
+                       .bounds = {248, 184, 58, 25},
+                       .caption = "OK",
+                       .button = {.modal_result = ui::Mr_Ok, .is_default = true}},
+    };
+
+    static constexpr Layout::Container Containers[] = {
+        {std::monostate{}, Window_Entries},
+        {&TAboutBox::Panel1, Panel_Entries},
+    };
+};
 
 TAboutBox::TAboutBox(ui::Application& application) : ui::Form(application, "AboutBox") {
     Create_Layout();
@@ -69,7 +72,7 @@ TAboutBox::TAboutBox(ui::Application& application) : ui::Form(application, "Abou
 
 void TAboutBox::Create_Layout() {
     ui::layout::apply_window(*this, Window);
-    Layout::create(*this, Containers);
+    Layout::create(*this, Layout_Tables::Containers);
 }
 
 void TAboutBox::Fill_Contacts() {

@@ -13,6 +13,13 @@ class TAboutBox : public ui::Form {
 public:
     explicit TAboutBox(ui::Application& application);
 
+private:
+    // The box as data (about.cpp).
+    struct Layout_Tables;
+
+    void Create_Layout();
+    void Fill_Contacts();
+
     ui::Panel* Panel1 = nullptr;
     ui::Image* ProgramIcon = nullptr;
     ui::Label* ProductName = nullptr;
@@ -21,10 +28,6 @@ public:
     // The contact lines, one a line; it takes no focus and no input.
     ui::Label* Memo1 = nullptr;
     ui::Button* OKButton = nullptr;
-
-private:
-    void Create_Layout();
-    void Fill_Contacts();
 };
 
 }  // namespace dialogs

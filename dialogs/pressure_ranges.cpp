@@ -1,6 +1,11 @@
 #include "dialogs/pressure_ranges.h"
 
 #include "state/entry_limits.h"
+#include "state/pressure_conversions.h"
+
+using state::From_kPa;
+using state::From_psi;
+using state::Pressure_Set;
 
 namespace dialogs {
 

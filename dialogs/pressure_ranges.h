@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/pressure_conversions.h"
+#include "state/pressure_conversions.h"
 
 namespace dialogs {
 
@@ -19,6 +19,6 @@ Passed_Bound ft_Bound_Passed(float ft);
 
 // Whether the elevation that a set converted from a pressure has lies in the elevation range,
 // where the fit of the elevation holds; elsewhere the dialog shows none.
-bool Elevation_Holds(const Pressure_Set& set);
+bool Elevation_Holds(const state::Pressure_Set& set);
 
 }  // namespace dialogs

@@ -11,6 +11,12 @@
 #include "numtext/text_to_number.h"
 #include "ui/calling.h"
 
+using state::From_ft;
+using state::From_kPa;
+using state::From_m;
+using state::From_psi;
+using state::Pressure_Set;
+
 namespace dialogs {
 
 namespace {
@@ -52,16 +58,11 @@ Tconfig::Tconfig(ui::Application& application) : ui::Form(application, "config")
 }
 
 void Tconfig::Bind_Handlers() {
-    const std::pair<ui::Edit*, void (Tconfig::*)(ui::Control&)> exits[] = {
-        {edit_patm, &Tconfig::edit_patmExit},
-        {edit_psi, &Tconfig::edit_psiExit},
-        {edit_m, &Tconfig::edit_mExit},
-        {edit_ft, &Tconfig::edit_ftExit},
-    };
-    for (const auto& [edit, handler] : exits) {
-        edit->OnExit = ui::calling(this, handler);
-        edit->OnKeyPress = ui::calling(this, &Tconfig::edit_KeyPress);
-    }
+    edit_patm->OnExit = ui::calling(this, &Tconfig::edit_patmExit);
+    edit_psi->OnExit = ui::calling(this, &Tconfig::edit_psiExit);
+    edit_m->OnExit = ui::calling(this, &Tconfig::edit_mExit);
+    edit_ft->OnExit = ui::calling(this, &Tconfig::edit_ftExit);
+    for (const Unit& unit : Units) (this->*unit.edit)->OnKeyPress = ui::calling(this, &Tconfig::edit_KeyPress);
     OKBtn->OnClick = ui::calling(this, &Tconfig::OKBtnClick);
 }
 
@@ -73,6 +74,10 @@ void Tconfig::Fill_From_Patm(float P) {
     Write(From_kPa(P), nullptr);
     Refused_Edit = nullptr;
 }
+
+const std::string& Tconfig::Typed_kPa() const { return edit_patm->text(); }
+
+void Tconfig::On_Patm_Accepted(std::function<void()> apply) { Patm_Accepted = std::move(apply); }
 
 void Tconfig::edit_patmExit(ui::Control&) { Leave(Units[0]); }
 void Tconfig::edit_psiExit(ui::Control&) { Leave(Units[1]); }

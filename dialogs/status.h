@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
-#include "dialogs/pressure_conversions.h"
 #include "dialogs/pressure_ranges.h"
+#include "state/pressure_conversions.h"
 #include "ui/application.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
@@ -23,6 +24,40 @@ public:
     // Writes the four edits from a pressure, as the main window does before every showing. The
     // stored fields keep the values of the last OK.
     void Fill_From_Patm(float P);
+
+    // The text of the kPa edit: the pressure that OK applies.
+    const std::string& Typed_kPa() const;
+    // OK calls apply once the pressure that the kPa edit shows has passed.
+    void On_Patm_Accepted(std::function<void()> apply);
+
+private:
+    // The dialog as data (status_layout.cpp).
+    struct Layout_Tables;
+
+    // One of the four edits: where its value is stored, its mask, how the other three follow
+    // from it, which values it takes and how it refuses the others.
+    struct Unit {
+        ui::Edit* Tconfig::*edit;
+        float Tconfig::*stored;
+        float state::Pressure_Set::*value;
+        std::string_view mask;
+        state::Pressure_Set (*convert)(float);
+        Passed_Bound (*bound_passed)(float);
+        const char* too_low;
+        const char* too_high;
+        // An elevation: left empty for a pressure the elevation's fit does not hold for.
+        bool elevation;
+    };
+    static const Unit Units[4];
+
+    void Create_Layout();
+    void Bind_Handlers();
+    void FormCreate();
+    void Leave(const Unit& unit);
+    void Convert(const Unit& unit, ui::Edit& edit);
+    // Writes every edit but the typed one (none: all four) from the set.
+    void Write(const state::Pressure_Set& set, const Unit* typed);
+    float Value_At_Ok(const Unit& unit) const;
 
     void edit_patmExit(ui::Control& sender);
     void edit_psiExit(ui::Control& sender);
@@ -47,32 +82,6 @@ public:
     ui::Label* Label4 = nullptr;
     ui::Edit* edit_ft = nullptr;
     ui::Label* Label5 = nullptr;
-
-private:
-    // One of the four edits: where its value is stored, its mask, how the other three follow
-    // from it, which values it takes and how it refuses the others.
-    struct Unit {
-        ui::Edit* Tconfig::*edit;
-        float Tconfig::*stored;
-        float Pressure_Set::*value;
-        std::string_view mask;
-        Pressure_Set (*convert)(float);
-        Passed_Bound (*bound_passed)(float);
-        const char* too_low;
-        const char* too_high;
-        // An elevation: left empty for a pressure the elevation's fit does not hold for.
-        bool elevation;
-    };
-    static const Unit Units[4];
-
-    void Create_Layout();
-    void Bind_Handlers();
-    void FormCreate();
-    void Leave(const Unit& unit);
-    void Convert(const Unit& unit, ui::Edit& edit);
-    // Writes every edit but the typed one (none: all four) from the set.
-    void Write(const Pressure_Set& set, const Unit* typed);
-    float Value_At_Ok(const Unit& unit) const;
 
     float Patm_kPa = 0;
     float Patm_psi = 0;

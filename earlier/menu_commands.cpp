@@ -1,7 +1,6 @@
 #include "commands/menu_commands.h"
 #include "earlier/psy.h"
 #include "earlier/status.h"
-#include "ui/edit.h"
 
 namespace moistrel {
 

@@ -1,11 +1,14 @@
 #include "earlier/status.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "dialogs/patm_refusal.h"
 #include "numtext/number_keys.h"
 #include "ui/application.h"
 #include "ui/calling.h"
+#include "ui/edit.h"
 #include "ui/layout.h"
 
 using dialogs::Refuse_Patm;
@@ -73,6 +76,10 @@ void Tconfig::Create_Layout() {
     ui::layout::apply_window(*this, Window);
     Layout::create(*this, Layout_Tables::Containers);
 }
+
+const std::string& Tconfig::Typed_kPa() const { return edit_patm->text(); }
+
+void Tconfig::On_Patm_Accepted(std::function<void()> apply) { Patm_Accepted = std::move(apply); }
 
 void Tconfig::edit_patmEnter(ui::Control&, char& key) {
     numtext::filter_number_key(

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "commands/menu_commands.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -20,14 +20,14 @@ class Tconfig : public ui::Form {
 public:
     explicit Tconfig(ui::Application& application);
 
+    // The text of the kPa edit: the pressure that OK applies.
+    const std::string& Typed_kPa() const;
+    // OK calls apply once the pressure that the kPa edit shows has passed.
+    void On_Patm_Accepted(std::function<void()> apply);
+
 private:
     // The dialog as data (status.cpp).
     struct Layout_Tables;
-    // The main window's settings command reads the pressure typed here and is called back by OK.
-    template <class About_Box, class Settings>
-    friend void commands::Connect_Dialogs(About_Box*&, Settings*&, About_Box&, Settings&, std::function<void()>);
-    template <class Settings, class... Tables>
-    friend void commands::Set_Patm(state::Air_State&, const Settings*, void (*)(float, Tables&...), Tables&...);
 
     void Create_Layout();
 

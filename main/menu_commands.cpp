@@ -15,7 +15,7 @@ void TForm1::ExitExecute() { commands::Exit_Program(*this); }
 
 void TForm1::Connect_Tables(Tpsytable& tables) {
     psytable = &tables;
-    tables.Connect_Patm({.text = [this] { return config ? config->edit_patm->text() : std::string(); },
+    tables.Connect_Patm({.text = [this] { return config ? config->Typed_kPa() : std::string(); },
                          .acceptable = &Patm_Acceptable,
                          .applied = [this] { return State.Patm; }});
 }

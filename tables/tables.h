@@ -73,24 +73,14 @@ public:
     // text where the dialog would take it, else the pressure applied to the main window.
     void Get_Patm();
 
+private:
+    // The window as data (tables_layout.cpp).
+    struct Layout_Tables;
+
     // "List": the table of the active sheet into the grid. "Clear": an empty design grid.
     void Btn_countClick(ui::Control& sender);
     void Btn_clsClick(ui::Control& sender);
 
-    ui::Label* label_patm = nullptr;
-    ui::Group_Box* GroupBox1 = nullptr;
-    ui::Label* Message1 = nullptr;
-    ui::Label* Message2 = nullptr;
-    ui::Label* Message3 = nullptr;
-    ui::Button* Btn_count = nullptr;
-    ui::Button* Btn_exit = nullptr;
-    ui::Button* Btn_cls = nullptr;
-    ui::Page_Control* psytable = nullptr;
-    ui::Group_Box* gtable = nullptr;
-    ui::String_Grid* StringGrid_table = nullptr;
-    std::array<Table_Sheet, Table_Count> Sheets;
-
-private:
     void Create_Layout();
     void Bind_Handlers();
     void Select(Table_Kind kind);
@@ -106,6 +96,19 @@ private:
     void Filter_Key(const Table_Sheet& sheet, char& key);
     void Warn_Range(ui::Control& sender, Row_Axis rows, Table_Input input);
     void Show_Hint(Row_Axis rows, Table_Input input);
+
+    ui::Label* label_patm = nullptr;
+    ui::Group_Box* GroupBox1 = nullptr;
+    ui::Label* Message1 = nullptr;
+    ui::Label* Message2 = nullptr;
+    ui::Label* Message3 = nullptr;
+    ui::Button* Btn_count = nullptr;
+    ui::Button* Btn_exit = nullptr;
+    ui::Button* Btn_cls = nullptr;
+    ui::Page_Control* psytable = nullptr;
+    ui::Group_Box* gtable = nullptr;
+    ui::String_Grid* StringGrid_table = nullptr;
+    std::array<Table_Sheet, Table_Count> Sheets;
 
     float Table_Patm = 0;
     Patm_Source Patm_Sources;

@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,13 @@ template <class T>
 using Field = ui::layout::Field<Tpsytable, T>;
 using Control_Layout = ui::layout::Control_Layout<Tpsytable>;
 
-// A sheet of the page control, with its group and the group's eighteen controls.
+using Sheet_Controls = std::array<Table_Sheet, Table_Count>;
+
+// A sheet of the page control, with its group and the group's eighteen controls, and where the
+// window keeps the controls that code reads or writes.
 struct Table_Sheet_Entry {
     const Table_Sheet_Definition* definition;
+    Sheet_Controls Tpsytable::*sheets;
 };
 
 using Layout = ui::layout::Layout<Tpsytable, Table_Sheet_Entry>;
@@ -44,65 +49,6 @@ constexpr Control_Layout button(Field<ui::Button> field, std::string_view name, 
             .tab_order = tab_order,
             .button = {.modal_result = modal_result}};
 }
-
-constexpr Layout_Entry Window_Entries[] = {
-    Control_Layout{
-        .field = &Tpsytable::label_patm, .name = "label_patm", .bounds = {440, 0, 150, 13}, .caption = "label_patm"},
-    Control_Layout{.field = &Tpsytable::GroupBox1,
-                   .name = "GroupBox1",
-                   .bounds = {392, 16, 201, 73},
-                   .caption = "Message",
-                   .tab_order = 5},
-    button(&Tpsytable::Btn_count, "Btn_count", 392, "List", 1, ui::Mr_None),
-    button(&Tpsytable::Btn_exit, "Btn_exit", 536, "Quit", 2, ui::Mr_Cancel),
-    button(&Tpsytable::Btn_cls, "Btn_cls", 464, "Clear", 4, ui::Mr_None),
-    Control_Layout{.field = &Tpsytable::psytable,
-                   .name = "psytable",
-                   .bounds = {0, 0, 385, 121},
-                   .tab_order = 0,
-                   .tab_position = ui::Tab_Position::Bottom},
-    Control_Layout{.field = &Tpsytable::gtable,
-                   .name = "gtable",
-                   .bounds = {0, 122, 599, 270},
-                   .caption = "Table",
-                   .tab_order = 3,
-                   .anchors = ui::All_Sides},
-};
-
-constexpr Layout_Entry Message_Entries[] = {
-    message(&Tpsytable::Message1, "Message1", 16),
-    message(&Tpsytable::Message2, "Message2", 32),
-    message(&Tpsytable::Message3, "Message3", 48),
-};
-
-constexpr Layout_Entry Page_Entries[] = {
-    Table_Sheet_Entry{&Table_Sheets[Table_twb]},  Table_Sheet_Entry{&Table_Sheets[Table_wbd]},
-    Table_Sheet_Entry{&Table_Sheets[Table_rh]},   Table_Sheet_Entry{&Table_Sheets[Table_vpd1]},
-    Table_Sheet_Entry{&Table_Sheets[Table_vpd2]}, Table_Sheet_Entry{&Table_Sheets[Table_tdp1]},
-    Table_Sheet_Entry{&Table_Sheets[Table_tdp2]}, Table_Sheet_Entry{&Table_Sheets[Table_thi1]},
-    Table_Sheet_Entry{&Table_Sheets[Table_thi2]}, Table_Sheet_Entry{&Table_Sheets[Table_ahd1]},
-    Table_Sheet_Entry{&Table_Sheets[Table_ahd2]},
-};
-
-constexpr Layout_Entry Table_Entries[] = {
-    Control_Layout{.field = &Tpsytable::StringGrid_table,
-                   .name = "StringGrid_table",
-                   .bounds = {8, 16, 583, 246},
-                   .tab_order = 0,
-                   .anchors = ui::All_Sides,
-                   .grid = {.cols = Table_Grid_Cols,
-                            .rows = Table_Grid_Rows,
-                            .col_width = 40,
-                            .row_height = 15,
-                            .fixed_color = ui::Color_Silver}},
-};
-
-constexpr Layout::Container Containers[] = {
-    {std::monostate{}, Window_Entries},
-    {&Tpsytable::GroupBox1, Message_Entries},
-    {&Tpsytable::psytable, Page_Entries},
-    {&Tpsytable::gtable, Table_Entries},
-};
 
 // What differs between sheets whose rows are RH and those whose rows are Twb.
 struct Row_Look {
@@ -147,7 +93,7 @@ void create_generated(Tpsytable& form, ui::Win_Control& pages, const Table_Sheet
     const std::string tag(definition.tag);
     const std::string quantity(rows.quantity);
     const auto& labels = definition.label_names;
-    Table_Sheet& sheet = form.Sheets[static_cast<std::size_t>(definition.kind)];
+    Table_Sheet& sheet = (form.*entry.sheets)[static_cast<std::size_t>(definition.kind)];
 
     const std::string sheet_name = "Sheet_" + tag;
     sheet.sheet = &ui::layout::create_control(
@@ -191,9 +137,78 @@ void create_generated(Tpsytable& form, ui::Win_Control& pages, const Table_Sheet
 
 }  // namespace
 
+// The tables name the window's private fields, so they are its own.
+struct Tpsytable::Layout_Tables {
+    static constexpr Layout_Entry Window_Entries[] = {
+        Control_Layout{.field = &Tpsytable::label_patm,
+                       .name = "label_patm",
+                       .bounds = {440, 0, 150, 13},
+                       .caption = "label_patm"},
+        Control_Layout{.field = &Tpsytable::GroupBox1,
+                       .name = "GroupBox1",
+                       .bounds = {392, 16, 201, 73},
+                       .caption = "Message",
+                       .tab_order = 5},
+        button(&Tpsytable::Btn_count, "Btn_count", 392, "List", 1, ui::Mr_None),
+        button(&Tpsytable::Btn_exit, "Btn_exit", 536, "Quit", 2, ui::Mr_Cancel),
+        button(&Tpsytable::Btn_cls, "Btn_cls", 464, "Clear", 4, ui::Mr_None),
+        Control_Layout{.field = &Tpsytable::psytable,
+                       .name = "psytable",
+                       .bounds = {0, 0, 385, 121},
+                       .tab_order = 0,
+                       .tab_position = ui::Tab_Position::Bottom},
+        Control_Layout{.field = &Tpsytable::gtable,
+                       .name = "gtable",
+                       .bounds = {0, 122, 599, 270},
+                       .caption = "Table",
+                       .tab_order = 3,
+                       .anchors = ui::All_Sides},
+    };
+
+    static constexpr Layout_Entry Message_Entries[] = {
+        message(&Tpsytable::Message1, "Message1", 16),
+        message(&Tpsytable::Message2, "Message2", 32),
+        message(&Tpsytable::Message3, "Message3", 48),
+    };
+
+    static constexpr Layout_Entry Page_Entries[] = {
+        Table_Sheet_Entry{&Table_Sheets[Table_twb], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_wbd], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_rh], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_vpd1], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_vpd2], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_tdp1], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_tdp2], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_thi1], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_thi2], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_ahd1], &Tpsytable::Sheets},
+        Table_Sheet_Entry{&Table_Sheets[Table_ahd2], &Tpsytable::Sheets},
+    };
+
+    static constexpr Layout_Entry Table_Entries[] = {
+        Control_Layout{.field = &Tpsytable::StringGrid_table,
+                       .name = "StringGrid_table",
+                       .bounds = {8, 16, 583, 246},
+                       .tab_order = 0,
+                       .anchors = ui::All_Sides,
+                       .grid = {.cols = Table_Grid_Cols,
+                                .rows = Table_Grid_Rows,
+                                .col_width = 40,
+                                .row_height = 15,
+                                .fixed_color = ui::Color_Silver}},
+    };
+
+    static constexpr Layout::Container Containers[] = {
+        {std::monostate{}, Window_Entries},
+        {&Tpsytable::GroupBox1, Message_Entries},
+        {&Tpsytable::psytable, Page_Entries},
+        {&Tpsytable::gtable, Table_Entries},
+    };
+};
+
 void Tpsytable::Create_Layout() {
     ui::layout::apply_window(*this, Window);
-    Layout::create(*this, Containers);
+    Layout::create(*this, Layout_Tables::Containers);
     psytable->set_active_page(Sheets[Table_vpd1].sheet);
 }
 

@@ -37,7 +37,7 @@ class Settings_Dialog_Test : public ::testing::Test {
 protected:
     Settings_Dialog_Test() {
         application.set_front_end(front_end);
-        dialog.Patm_Accepted = [this] { applied.push_back(dialog.edit_patm->text()); };
+        dialog.On_Patm_Accepted([this] { applied.push_back(dialog.Typed_kPa()); });
     }
 
     // Shows the dialog modally while the user does what act says; returns the modal result.
@@ -51,7 +51,10 @@ protected:
 
     // kPa, psi, m, ft.
     Texts texts() const {
-        return {dialog.edit_patm->text(), dialog.edit_psi->text(), dialog.edit_m->text(), dialog.edit_ft->text()};
+        Texts shown;
+        for (const char* edit : {"edit_patm", "edit_psi", "edit_m", "edit_ft"})
+            shown.push_back(dialog.get<ui::Edit>(edit).text());
+        return shown;
     }
 
     test_support::Headless_Front_End front_end;

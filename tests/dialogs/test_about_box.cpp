@@ -21,7 +21,7 @@ protected:
 
     Texts memo_lines() const {
         Texts lines;
-        std::istringstream memo(box.Memo1->caption());
+        std::istringstream memo(box.get<ui::Label>("Memo1").caption());
         for (std::string line; std::getline(memo, line);) lines.push_back(line);
         return lines;
     }
@@ -45,13 +45,14 @@ TEST_F(About_Box_Test, LayoutHoldsEverythingInThePanel) {
         {"Version", {176, 56, 0, 0}, "Version : 1.2"}, {"Label1", {16, 112, 0, 0}, "Authors:"},
         {"Memo1", {58, 112, 249, 105}, nullptr},       {"OKButton", {248, 184, 58, 25}, "OK"},
     };
-    EXPECT_EQ(box.Panel1->bounds(), (ui::Rect{8, 8, 313, 225}));
-    EXPECT_EQ(box.children(), (std::vector<ui::Control*>{box.Panel1}));
+    ui::Panel& panel = box.get<ui::Panel>("Panel1");
+    EXPECT_EQ(panel.bounds(), (ui::Rect{8, 8, 313, 225}));
+    EXPECT_EQ(box.children(), (std::vector<ui::Control*>{&panel}));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ui::Control* control = box.find(c.name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parent(), box.Panel1);
+        EXPECT_EQ(control->parent(), &panel);
         EXPECT_EQ(control->bounds().left, c.bounds.left);
         EXPECT_EQ(control->bounds().top, c.bounds.top);
         if (c.bounds.width != 0) {
@@ -61,12 +62,12 @@ TEST_F(About_Box_Test, LayoutHoldsEverythingInThePanel) {
             EXPECT_EQ(control->caption(), c.caption);
         }
     }
-    EXPECT_TRUE(box.ProductName->font().bold);
-    EXPECT_EQ(box.ProductName->font().height, 19);
-    EXPECT_EQ(box.Memo1->font().name, "Arial");
-    EXPECT_TRUE(box.OKButton->is_default());
-    EXPECT_EQ(box.OKButton->modal_result(), ui::Mr_Ok);
-    EXPECT_FALSE(box.ProgramIcon->canvas().ops().empty()) << "the picture is drawn once, at creation";
+    EXPECT_TRUE(box.get<ui::Label>("ProductName").font().bold);
+    EXPECT_EQ(box.get<ui::Label>("ProductName").font().height, 19);
+    EXPECT_EQ(box.get<ui::Label>("Memo1").font().name, "Arial");
+    EXPECT_TRUE(box.get<ui::Button>("OKButton").is_default());
+    EXPECT_EQ(box.get<ui::Button>("OKButton").modal_result(), ui::Mr_Ok);
+    EXPECT_FALSE(box.get<ui::Image>("ProgramIcon").canvas().ops().empty()) << "the picture is drawn once, at creation";
 }
 
 TEST_F(About_Box_Test, EnterClosesItAtOnceAndEveryShowingHasTheSameSevenLines) {

@@ -7,6 +7,10 @@
 #include "numtext/text_to_number.h"
 
 using namespace dialogs;
+using state::From_ft;
+using state::From_kPa;
+using state::From_m;
+using state::Pressure_Set;
 
 namespace {
 

@@ -74,12 +74,12 @@ TEST_F(Settings_Dialog_Test, AnEditCountsAsChangedAgainstItsStoredValue) {
         show([&](Driver& driver) {
             retype(driver, "edit_psi", "10");
             driver.tab();
-            ASSERT_EQ(dialog.edit_patm->text(), "68.951");
+            ASSERT_EQ(dialog.get<ui::Edit>("edit_patm").text(), "68.951");
             retype(driver, "edit_patm", c.typed_kPa);
             driver.tab();
             driver.escape();
         });
-        EXPECT_EQ(dialog.edit_psi->text(), c.psi_after);
+        EXPECT_EQ(dialog.get<ui::Edit>("edit_psi").text(), c.psi_after);
     }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Settings_Dialog_Test, OkStoresAllFourTextsAsShown) {
             SCOPED_TRACE(field.edit);
             retype(driver, field.edit, field.stored_text);
             driver.tab();
-            EXPECT_EQ(dialog.edit_patm->text(), "68.951");
+            EXPECT_EQ(dialog.get<ui::Edit>("edit_patm").text(), "68.951");
         }
         driver.escape();
     });
@@ -171,9 +171,9 @@ TEST_F(Settings_Dialog_Test, EscapeAndTheCloseBoxApplyNothingAndLeaveTheTypedTex
         });
         EXPECT_EQ(result, ui::Mr_Cancel);
         EXPECT_TRUE(applied.empty());
-        EXPECT_EQ(dialog.edit_patm->text(), "90");
+        EXPECT_EQ(dialog.get<ui::Edit>("edit_patm").text(), "90");
     }
-    EXPECT_EQ(dialog.edit_psi->text(), "13.053") << "a click on Cancel runs the exit first";
+    EXPECT_EQ(dialog.get<ui::Edit>("edit_psi").text(), "13.053") << "a click on Cancel runs the exit first";
 }
 
 // Escape presses Cancel without moving the focus, so the edit's exit does not run.
@@ -252,7 +252,7 @@ TEST_F(Settings_Dialog_Test, APressureAtOrBelowSaturationAt70DegreesIsRefusedAnd
             EXPECT_EQ(front_end.boxes, (std::vector<Box>{{c.refusal, "Error", ui::Message_Icon::Stop}}));
         } else {
             EXPECT_EQ(result, ui::Mr_Ok);
-            EXPECT_EQ(applied, Texts{dialog.edit_patm->text()});
+            EXPECT_EQ(applied, Texts{dialog.get<ui::Edit>("edit_patm").text()});
             EXPECT_TRUE(front_end.boxes.empty());
         }
         front_end.boxes.clear();
@@ -297,7 +297,7 @@ TEST_F(Settings_Dialog_Test, AnElevationAbove8900OrBelowMinus1000MetresIsRefused
             EXPECT_EQ(texts(), expected) << "nothing converted, the typed text stays";
             EXPECT_EQ(front_end.take_box_texts(), Texts{c.refusal});
         } else {
-            EXPECT_EQ(dialog.edit_patm->text().substr(0, 5), c.kPa_prefix);
+            EXPECT_EQ(dialog.get<ui::Edit>("edit_patm").text().substr(0, 5), c.kPa_prefix);
             EXPECT_TRUE(front_end.boxes.empty());
         }
     }
@@ -368,7 +368,7 @@ TEST_F(Settings_Dialog_Test, OkWaitsForARefusedElevationToBeReplaced) {
             driver.click("OKBtn");
             EXPECT_EQ(dialog.modal_result(), ui::Mr_None);
             EXPECT_EQ(driver.focused_name(), "edit_m");
-            EXPECT_TRUE(whole_text_selected(*dialog.edit_m));
+            EXPECT_TRUE(whole_text_selected(driver.get<ui::Edit>("edit_m")));
             EXPECT_EQ(front_end.take_box_texts(), Texts{"Elevation is too high. Please reinput!!"})
                 << "reported once, when the edit was left";
             driver.click("OKBtn");

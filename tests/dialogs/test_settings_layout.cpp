@@ -25,8 +25,8 @@ TEST_F(Settings_Layout_Test, ButtonsCloseWithTheirResultsAndOnlyCancelTakesAKey)
         int modal_result;
         bool cancel;
     } cases[] = {
-        {dialog.OKBtn, {300, 24, 75, 25}, "OK", ui::Mr_Ok, false},
-        {dialog.CancelBtn, {300, 70, 75, 25}, "Cancel", ui::Mr_Cancel, true},
+        {&dialog.get<ui::Button>("OKBtn"), {300, 24, 75, 25}, "OK", ui::Mr_Ok, false},
+        {&dialog.get<ui::Button>("CancelBtn"), {300, 70, 75, 25}, "Cancel", ui::Mr_Cancel, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button->name());
@@ -72,8 +72,10 @@ TEST_F(Settings_Layout_Test, GroupBoxesHoldTheEditsAndTheirUnitLabels) {
             EXPECT_EQ(control->font().height, 13);
         }
     }
-    EXPECT_EQ(dialog.GroupBox1->tab_list(), (std::vector<ui::Win_Control*>{dialog.edit_patm, dialog.edit_psi}));
-    EXPECT_EQ(dialog.GroupBox2->tab_list(), (std::vector<ui::Win_Control*>{dialog.edit_m, dialog.edit_ft}));
+    EXPECT_EQ(dialog.get<ui::Group_Box>("GroupBox1").tab_list(),
+              (std::vector<ui::Win_Control*>{&dialog.get<ui::Edit>("edit_patm"), &dialog.get<ui::Edit>("edit_psi")}));
+    EXPECT_EQ(dialog.get<ui::Group_Box>("GroupBox2").tab_list(),
+              (std::vector<ui::Win_Control*>{&dialog.get<ui::Edit>("edit_m"), &dialog.get<ui::Edit>("edit_ft")}));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(Reliability_Test, AnActionThatFailsPartWayLeavesTheStateAsItWas) {
     forced_state().Patm = 101.325f;
     const Air_State standard = state();
     const Chart_Fields chart_before = chart();
-    settings.edit_patm->set_text("0");
+    settings.get<ui::Edit>("edit_patm").set_text("0");
     application.dispatch([this] { form.Set_Patm(); });
     EXPECT_EQ(take_boxes(), Boxes{exception_box("Floating point division by zero")});
     EXPECT_EQ(fields(state()), fields(standard));

@@ -41,8 +41,10 @@ protected:
 
     // The dialog's four edits: kPa, psi, m, ft.
     Names dialog_texts() const {
-        return {settings.edit_patm->text(), settings.edit_psi->text(), settings.edit_m->text(),
-                settings.edit_ft->text()};
+        Names shown;
+        for (const char* edit : {"edit_patm", "edit_psi", "edit_m", "edit_ft"})
+            shown.push_back(settings.get<ui::Edit>(edit).text());
+        return shown;
     }
 
     TAboutBox& about_box = application.create_form<TAboutBox>();

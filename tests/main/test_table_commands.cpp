@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "tests/main/tables_menu_test.h"
+#include "tests/tables/sheet_controls.h"
 
 using state::Air_State;
 using tables::Table_twb;
@@ -15,7 +16,7 @@ TEST_F(Table_Command_Test, EveryTablesEntryOpensTheWindowOnItsSheetWithThePressu
     for (std::size_t i = 0; i < Table_Entries.size(); ++i)
         EXPECT_EQ(shown_page(Table_Entries[i]), static_cast<int>(i)) << Table_Entries[i];
     EXPECT_EQ(front_end.modal_forms_shown, Names(Table_Entries.size(), "psytable"));
-    EXPECT_EQ(tables.label_patm->caption(), "Patm : 101.325 kPa");
+    EXPECT_EQ(tables.get<ui::Label>("label_patm").caption(), "Patm : 101.325 kPa");
     EXPECT_TRUE(front_end.boxes.empty());
 }
 
@@ -34,7 +35,7 @@ TEST_F(Table_Command_Test, AWindowClosedInARefusedEditStillOpensFromEveryEntry) 
     EXPECT_EQ(front_end.take_box_texts(), refused);
     for (std::size_t i = 0; i < Table_Entries.size(); ++i) {
         EXPECT_EQ(shown_page(Table_Entries[i]), static_cast<int>(i)) << Table_Entries[i];
-        EXPECT_EQ(tables.label_patm->caption(), "Patm : 101.325 kPa") << Table_Entries[i];
+        EXPECT_EQ(tables.get<ui::Label>("label_patm").caption(), "Patm : 101.325 kPa") << Table_Entries[i];
     }
     EXPECT_EQ(front_end.modal_forms_shown.size(), Table_Entries.size() + 1);
     EXPECT_TRUE(front_end.boxes.empty());
@@ -57,11 +58,11 @@ TEST_F(Table_Command_Test, TheWindowKeepsItsInputsAndItsLastTableBetweenOpenings
         driver.click("Btn_exit");
     });
     open("RHf");
-    EXPECT_EQ(tables.psytable->active_page()->caption(), "RH");
-    EXPECT_EQ(tables.gtable->caption(), "Twb Table");
-    EXPECT_EQ(tables.Message2->caption(), "Wet Bulb Temperature");
-    EXPECT_EQ(tables.StringGrid_table->cell(1, 0), "25");
-    EXPECT_EQ(tables.Sheets[Table_twb].tdb_low->text(), "25");
+    EXPECT_EQ(tables.get<ui::Page_Control>("psytable").active_page()->caption(), "RH");
+    EXPECT_EQ(tables.get<ui::Group_Box>("gtable").caption(), "Twb Table");
+    EXPECT_EQ(tables.get<ui::Label>("Message2").caption(), "Wet Bulb Temperature");
+    EXPECT_EQ(tables.get<ui::String_Grid>("StringGrid_table").cell(1, 0), "25");
+    EXPECT_EQ(sheet_controls(tables, Table_twb).tdb_low->text(), "25");
 }
 
 TEST_F(Table_Command_Test, ACancelledPressureIsTheTablesWhileTheMainWindowKeepsItsOwn) {
@@ -72,15 +73,15 @@ TEST_F(Table_Command_Test, ACancelledPressureIsTheTablesWhileTheMainWindowKeepsI
     });
     driver.menu("N3");
     open("AHDf1");
-    EXPECT_EQ(tables.label_patm->caption(), "Patm : 90 kPa");
+    EXPECT_EQ(tables.get<ui::Label>("label_patm").caption(), "Patm : 90 kPa");
     EXPECT_EQ(state().Patm, 101.325f);
 }
 
 TEST_F(Table_Command_Test, AKpaTextTheDialogWouldRefuseGivesTheMainWindowsPressureUnasked) {
     for (const std::string text : {"", "abc", "20"}) {
-        settings.edit_patm->set_text(text);
+        settings.get<ui::Edit>("edit_patm").set_text(text);
         open("VPDf1");
-        EXPECT_EQ(tables.label_patm->caption(), "Patm : 101.325 kPa") << text;
+        EXPECT_EQ(tables.get<ui::Label>("label_patm").caption(), "Patm : 101.325 kPa") << text;
     }
     EXPECT_TRUE(front_end.boxes.empty());
     EXPECT_EQ(front_end.modal_forms_shown.size(), 3u);
@@ -93,7 +94,7 @@ TEST_F(Table_Command_Test, ListingNeitherReadsNorWritesTheCurrentState) {
         driver.click("Btn_count");
         driver.click("Btn_exit");
     });
-    EXPECT_EQ(tables.StringGrid_table->cell(1, 0), "20");
+    EXPECT_EQ(tables.get<ui::String_Grid>("StringGrid_table").cell(1, 0), "20");
     forced_state().Tdb = before.Tdb;
     EXPECT_EQ(std::memcmp(&before, &state(), sizeof(Air_State)), 0);
 }

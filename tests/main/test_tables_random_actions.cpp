@@ -9,6 +9,7 @@
 
 #include "tests/main/tables_menu_test.h"
 #include "tests/support/pasted_text.h"
+#include "tests/tables/sheet_controls.h"
 
 using tables::Table_Count;
 using tables::Table_Sheet;
@@ -85,8 +86,9 @@ protected:
     int pick(std::size_t count) { return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(random); }
 
-    const Table_Sheet& active_sheet() const {
-        return tables.Sheets.at(static_cast<std::size_t>(tables.psytable->active_page_index()));
+    Table_Sheet active_sheet() const {
+        const int page = tables.get<ui::Page_Control>("psytable").active_page_index();
+        return sheet_controls(tables, static_cast<tables::Table_Kind>(page));
     }
     std::array<ui::Edit*, 4> limit_edits() const {
         const Table_Sheet& sheet = active_sheet();
@@ -127,7 +129,7 @@ protected:
 
     // A press on a step bar, a cell of the grid or "List", which takes the focus first.
     void press_focus_taker(Driver& window) {
-        const ui::String_Grid& grid = *tables.StringGrid_table;
+        const ui::String_Grid& grid = tables.get<ui::String_Grid>("StringGrid_table");
         switch (pick(3)) {
         case 0: move_step_bar(window); break;
         case 1: {
@@ -211,11 +213,12 @@ TEST_F(Tables_Random_Actions_Test, EveryEntryShowsTheWindowAndEveryActionShowsOn
         const int entry = pick(Table_Entries.size());
         bool shown = false;
         open(Table_Entries[static_cast<std::size_t>(entry)], [&](Driver& window) {
-            shown = tables.showing() && tables.psytable->active_page_index() == entry;
+            shown = tables.showing() && tables.get<ui::Page_Control>("psytable").active_page_index() == entry;
             while (action < Action_Count && !HasFailure() && tables.modal_result() == ui::Mr_None) {
                 act(window);
                 expect_only_own_boxes(action);
-                EXPECT_TRUE(holds_a_table_or_nothing(*tables.StringGrid_table)) << "action " << action;
+                EXPECT_TRUE(holds_a_table_or_nothing(tables.get<ui::String_Grid>("StringGrid_table")))
+                    << "action " << action;
                 ++action;
             }
             if (tables.modal_result() == ui::Mr_None) window.close();

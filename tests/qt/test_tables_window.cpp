@@ -17,6 +17,7 @@
 #include "app/math_error_boxes.h"
 #include "tables/tables.h"
 #include "tests/qt/box_under_press.h"
+#include "tests/tables/sheet_controls.h"
 #include "ui/qt/colors.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/qt_front_end.h"
@@ -50,14 +51,14 @@ protected:
     QTableView& grid_view() const { return *shown().findChild<QTableView*>("StringGrid_table"); }
     void save(const QString& file) { EXPECT_TRUE(shown().grab().save(QString(TEST_ARTEFACT_DIR "/") + file)); }
     void list(Table_Kind kind, const std::vector<std::string>& limits, int row_step = 5) {
-        window.psytable->set_active_page(window.Sheets[kind].sheet);
-        const Table_Sheet& sheet = window.Sheets[kind];
+        const Table_Sheet sheet = sheet_controls(window, kind);
+        window.get<ui::Page_Control>("psytable").set_active_page(sheet.sheet);
         sheet.row_step->set_position(row_step);
         sheet.tdb_low->set_text(limits[0]);
         sheet.tdb_high->set_text(limits[1]);
         sheet.row_low->set_text(limits[2]);
         sheet.row_high->set_text(limits[3]);
-        window.Btn_countClick(*window.Btn_count);
+        window.get<ui::Button>("Btn_count").click();
     }
 
     ui::Application application{"Hygrodex"};
@@ -109,7 +110,7 @@ TEST_F(Tables_On_Screen, TheElevenTabsFitInOneRow) {
         EXPECT_TRUE(tabs.rect().contains(tabs.tabRect(index))) << tabs.tabText(index).toStdString();
     for (const QToolButton* arrow : tabs.findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
     QApplication::setActiveWindow(&shown());
-    window.focus_control(window.psytable);
+    window.focus_control(&window.get<ui::Page_Control>("psytable"));
     EXPECT_TRUE(tabs.hasFocus());
     save("hygrodex_tables_focused_tabs.png");
 }
@@ -118,7 +119,7 @@ TEST_F(Tables_On_Screen, TheElevenTabsFitInOneRow) {
 TEST_F(Tables_On_Screen, TheTabsSpeakInTheFontOfTheirPageControl) {
     const QTabBar& tabs = *shown().findChild<QWidget*>("psytable")->findChild<QTabBar*>();
     const QFontInfo used(tabs.font());
-    const QFontInfo wanted(ui::qt::to_qfont(window.psytable->font()));
+    const QFontInfo wanted(ui::qt::to_qfont(window.get<ui::Page_Control>("psytable").font()));
     EXPECT_EQ(used.family(), wanted.family());
     EXPECT_EQ(used.pixelSize(), wanted.pixelSize());
 }
@@ -127,7 +128,7 @@ TEST_F(Tables_On_Screen, ResizingTheWindowResizesTheTableAndTheGrid) {
     shown().resize(804, 593);
     QApplication::processEvents();
     EXPECT_EQ(window.client_width(), 804);
-    EXPECT_EQ(window.StringGrid_table->bounds().width, 783);
+    EXPECT_EQ(window.get<ui::String_Grid>("StringGrid_table").bounds().width, 783);
     EXPECT_EQ(grid_view().width(), 783);
     EXPECT_EQ(grid_view().height(), 446);
     list(Table_thi1, {"-10", "40", "0", "100"});
@@ -143,8 +144,8 @@ TEST_F(Tables_On_Screen, AMouseDragSelectsARangeOfCellsInTheModel) {
     QMouseEvent move(QEvent::MouseMove, to, view.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
     QApplication::sendEvent(view.viewport(), &move);
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, to);
-    EXPECT_EQ(window.StringGrid_table->selection(), (ui::Cell_Range{2, 2, 3, 4}));
-    EXPECT_EQ(window.focused(), window.StringGrid_table);
+    EXPECT_EQ(window.get<ui::String_Grid>("StringGrid_table").selection(), (ui::Cell_Range{2, 2, 3, 4}));
+    EXPECT_EQ(window.focused(), &window.get<ui::String_Grid>("StringGrid_table"));
     EXPECT_EQ(view.selectionModel()->selectedIndexes().size(), 6);
 }
 
@@ -158,10 +159,10 @@ TEST_F(Tables_On_Screen, TheGridsFocusCueIsOnTheModelsCurrentCell) {
     QTest::keyClick(&view, Qt::Key_Right);
     QTest::keyClick(&view, Qt::Key_Down);
     QTest::keyClick(&view, Qt::Key_Tab);
-    ASSERT_NE(window.focused(), window.StringGrid_table);
+    ASSERT_NE(window.focused(), &window.get<ui::String_Grid>("StringGrid_table"));
     QTest::keyClick(&shown(), Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(window.focused(), window.StringGrid_table);
-    const ui::String_Grid& grid = *window.StringGrid_table;
+    ASSERT_EQ(window.focused(), &window.get<ui::String_Grid>("StringGrid_table"));
+    const ui::String_Grid& grid = window.get<ui::String_Grid>("StringGrid_table");
     ASSERT_EQ(grid.selection(), (ui::Cell_Range{3, 3, 3, 3}));
     EXPECT_EQ(view.currentIndex(), view.model()->index(grid.current_row() - 1, grid.current_col() - 1));
     save("hygrodex_tables_focused_grid.png");
@@ -176,10 +177,10 @@ TEST_F(Tables_On_Screen, TheFixedColumnEndsWithTheLastRow) {
     ASSERT_LT(below_last_row, rows.height());
     const QImage picture = view.grab().toImage();
     const QPoint header_at = rows.mapTo(&view, QPoint(rows.width() / 2, 0));
-    const QColor grid_color = ui::qt::to_qcolor(window.StringGrid_table->color());
+    const QColor grid_color = ui::qt::to_qcolor(window.get<ui::String_Grid>("StringGrid_table").color());
     EXPECT_EQ(picture.pixelColor(header_at.x(), header_at.y() + below_last_row), grid_color);
     EXPECT_EQ(picture.pixelColor(header_at.x(), header_at.y() + rows.sectionSize(0) / 2),
-              ui::qt::to_qcolor(window.StringGrid_table->fixed_color()));
+              ui::qt::to_qcolor(window.get<ui::String_Grid>("StringGrid_table").fixed_color()));
 }
 
 // A press that takes the focus from a lower Tdb of 99 opens the "too high" box; the press goes on
@@ -189,7 +190,7 @@ class Press_Into_A_Box : public Tables_On_Screen {
 protected:
     Press_Into_A_Box() {
         list(Table_twb, {"20", "40", "50", "100"});
-        ui::Edit& tdb_low = *window.Sheets[Table_twb].tdb_low;
+        ui::Edit& tdb_low = *sheet_controls(window, Table_twb).tdb_low;
         tdb_low.set_focus();
         tdb_low.set_text("99");
     }
@@ -214,7 +215,7 @@ protected:
 };
 
 TEST_F(Press_Into_A_Box, ATrackBarPressedIntoABoxIsNotDraggedByTheRightButtonAfterIt) {
-    const ui::Track_Bar& bar = *window.Sheets[Table_twb].col_step;
+    const ui::Track_Bar& bar = *sheet_controls(window, Table_twb).col_step;
     const QSlider& shown_bar = *shown().findChild<QSlider*>("Bar_twb1step");
     const int middle = shown_bar.height() / 2;
     press_into_the_box(shown_bar, {shown_bar.width() / 2, middle});
@@ -230,9 +231,9 @@ TEST_F(Press_Into_A_Box, AGridPressedIntoABoxSelectsNoBlockWithTheRightButtonAft
     const auto cell_at = [&view](int row, int col) { return view.visualRect(view.model()->index(row, col)).center(); };
     press_into_the_box(*view.viewport(), cell_at(1, 1));
     const ui::Cell_Range pressed{2, 2, 2, 2};
-    ASSERT_EQ(window.StringGrid_table->selection(), pressed);
+    ASSERT_EQ(window.get<ui::String_Grid>("StringGrid_table").selection(), pressed);
     drag_with_the_right_button(*view.viewport(), cell_at(1, 1), cell_at(3, 4));
-    EXPECT_EQ(window.StringGrid_table->selection(), pressed);
+    EXPECT_EQ(window.get<ui::String_Grid>("StringGrid_table").selection(), pressed);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -241,7 +242,7 @@ class Big_Table_On_Screen : public Tables_On_Screen {
 protected:
     Big_Table_On_Screen() { list(Table_vpd1, {"-40", "70", "0", "100"}, 1); }
 
-    ui::String_Grid& grid() const { return *window.StringGrid_table; }
+    ui::String_Grid& grid() const { return window.get<ui::String_Grid>("StringGrid_table"); }
     QScrollBar& across() const { return *grid_view().horizontalScrollBar(); }
     QScrollBar& down() const { return *grid_view().verticalScrollBar(); }
     // Where the first column and row the model names stand in the view: right after the
@@ -297,7 +298,7 @@ TEST_F(Big_Table_On_Screen, ScrollBarsScrollTheModelAndTheFirstCellsStartRightAf
 }
 
 TEST_F(Big_Table_On_Screen, KeysMoveTheCurrentCellAndTheViewKeepsItWhole) {
-    window.StringGrid_table->set_focus();
+    window.get<ui::String_Grid>("StringGrid_table").set_focus();
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;

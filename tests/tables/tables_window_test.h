@@ -9,6 +9,7 @@
 #include "tables/tables.h"
 #include "tests/support/driver.h"
 #include "tests/support/headless_front_end.h"
+#include "tests/tables/sheet_controls.h"
 #include "ui/application.h"
 
 using Texts = std::vector<std::string>;
@@ -26,14 +27,12 @@ protected:
         window.show();
     }
 
-    const tables::Table_Sheet& sheet(tables::Table_Kind kind) const {
-        return window.Sheets[static_cast<std::size_t>(kind)];
-    }
+    tables::Table_Sheet sheet(tables::Table_Kind kind) const { return sheet_controls(window, kind); }
     void select(tables::Table_Kind kind) { driver.select_page(static_cast<int>(kind)); }
-    std::string cell(int col, int row) const { return window.StringGrid_table->cell(col, row); }
-    Texts messages() const {
-        return {window.Message1->caption(), window.Message2->caption(), window.Message3->caption()};
-    }
+    ui::String_Grid& grid() const { return window.get<ui::String_Grid>("StringGrid_table"); }
+    std::string cell(int col, int row) const { return grid().cell(col, row); }
+    std::string caption(const std::string& label) const { return window.get<ui::Label>(label).caption(); }
+    Texts messages() const { return {caption("Message1"), caption("Message2"), caption("Message3")}; }
     // Lists the table of the sheet with these inputs.
     void list(tables::Table_Kind kind, const Texts& limits) {
         select(kind);

@@ -32,7 +32,7 @@ TEST_F(Table_Inputs, OnlyTheKeysOfANumberReachTheInputsAndNothingIsSaid) {
     driver.type("\b\b");
     driver.move_track_bar("Bar_wbd1step", 4);
     driver.type("a 7");
-    EXPECT_EQ(window.Sheets[Table_wbd].col_step->position(), 4);
+    EXPECT_EQ(sheet_controls(window, Table_wbd).col_step->position(), 4);
 }
 
 TEST_F(Table_Inputs, EnterCyclesThroughTheSixInputsOfItsOwnGroup) {
@@ -55,7 +55,7 @@ TEST_F(Table_Inputs, EnterCyclesThroughTheSixInputsOfItsOwnGroup) {
 
 TEST_F(Table_Inputs, EnterWithNoInputOfTheGroupFocusedMovesNothing) {
     select(Table_twb);
-    window.focus_control(window.Btn_count);
+    window.focus_control(&window.get<ui::Button>("Btn_count"));
     ui::Edit& edit = *sheet(Table_twb).tdb_low;
     char key = '\r';
     edit.OnKeyPress(edit, key);

@@ -11,8 +11,8 @@ using Table_List = Tables_Window_Test;
 TEST_F(Table_List, ListFillsTheGridWithTheActiveSheetsTable) {
     select(Table_twb);
     driver.click("Btn_count");
-    EXPECT_EQ(window.StringGrid_table->col_count(), 22);
-    EXPECT_EQ(window.StringGrid_table->row_count(), 12);
+    EXPECT_EQ(grid().col_count(), 22);
+    EXPECT_EQ(grid().row_count(), 12);
     EXPECT_EQ(cell(1, 0), "20");
     EXPECT_EQ(cell(21, 0), "40");
     EXPECT_EQ(cell(0, 1), "50");
@@ -20,7 +20,7 @@ TEST_F(Table_List, ListFillsTheGridWithTheActiveSheetsTable) {
     EXPECT_EQ(cell(11, 1), "21.84") << "Tdb 30, RH 50";
     EXPECT_EQ(cell(1, 11), "20") << "Tdb 20, RH 100";
     EXPECT_EQ(cell(0, 0), "");
-    EXPECT_EQ(window.gtable->caption(), "Twb Table");
+    EXPECT_EQ(window.get<ui::Group_Box>("gtable").caption(), "Twb Table");
     EXPECT_EQ(messages(), (Texts{"Twb:", "Wet Bulb Temperature", "(in degree C)"}));
     EXPECT_TRUE(front_end.boxes.empty());
 }
@@ -45,8 +45,8 @@ TEST_F(Table_List, EveryTableNamesItselfInTheGroupCaptionAndMessageLines) {
     for (const auto& c : cases) {
         select(c.kind);
         driver.click("Btn_count");
-        const Texts shown = {window.gtable->caption(), window.Message1->caption(), window.Message2->caption(),
-                             window.Message3->caption()};
+        const Texts shown = {window.get<ui::Group_Box>("gtable").caption(), caption("Message1"), caption("Message2"),
+                             caption("Message3")};
         EXPECT_EQ(shown, c.texts);
     }
     EXPECT_TRUE(front_end.boxes.empty());
@@ -55,7 +55,7 @@ TEST_F(Table_List, EveryTableNamesItselfInTheGroupCaptionAndMessageLines) {
 TEST_F(Table_List, TheTdp2DesignTableShowsNoValueAboveTheDiagonalAndTheTdbOnIt) {
     select(Table_tdp2);
     driver.click("Btn_count");
-    EXPECT_EQ(window.StringGrid_table->row_count(), 22);
+    EXPECT_EQ(grid().row_count(), 22);
     EXPECT_EQ(cell(1, 1), "20") << "Tdb 20, Twb 20";
     EXPECT_EQ(cell(1, 2), "N/A") << "Tdb 20, Twb 21";
     EXPECT_EQ(cell(11, 1), "14.73") << "Tdb 30, Twb 20";
@@ -84,9 +84,9 @@ TEST_F(Table_List, RefusedInputsLeaveTheGridAsItWas) {
     for (const auto& c : cases) {
         list(c.kind, c.limits);
         EXPECT_EQ(front_end.take_box_texts(), Texts{c.box});
-        EXPECT_EQ(window.gtable->caption(), table_heading(c.kind).caption);
-        EXPECT_EQ(window.StringGrid_table->col_count(), 3);
-        EXPECT_EQ(window.StringGrid_table->row_count(), 2);
+        EXPECT_EQ(window.get<ui::Group_Box>("gtable").caption(), table_heading(c.kind).caption);
+        EXPECT_EQ(grid().col_count(), 3);
+        EXPECT_EQ(grid().row_count(), 2);
         EXPECT_EQ(cell(1, 1), listed);
     }
 }
@@ -94,8 +94,8 @@ TEST_F(Table_List, RefusedInputsLeaveTheGridAsItWas) {
 TEST_F(Table_List, TheLargestAllowedTableIsListed) {
     list(Table_vpd1, {"-40", "958", "0", "4990"});
     EXPECT_TRUE(front_end.boxes.empty());
-    EXPECT_EQ(window.StringGrid_table->col_count(), 1000);
-    EXPECT_EQ(window.StringGrid_table->row_count(), 1000);
+    EXPECT_EQ(grid().col_count(), 1000);
+    EXPECT_EQ(grid().row_count(), 1000);
     EXPECT_EQ(cell(999, 0), "958");
     EXPECT_EQ(cell(0, 999), "4990") << "the row step of the RH sheets is 5 at design";
 }
@@ -104,11 +104,11 @@ TEST_F(Table_List, TheLargestAllowedTableIsListed) {
 TEST_F(Table_List, AWideTableAfterATallOneIsListed) {
     const std::string at_20_50 = compute_table(Table_vpd1, {20, 20, 1}, {50, 50, 1}, 101.325f).at(1, 1);
     list(Table_vpd1, {"20", "20", "0", "499998"});
-    EXPECT_EQ(window.StringGrid_table->row_count(), 100'001);
+    EXPECT_EQ(grid().row_count(), 100'001);
     list(Table_vpd1, {"0", "499998", "50", "50"});
     EXPECT_TRUE(front_end.boxes.empty());
-    EXPECT_EQ(window.StringGrid_table->col_count(), 500'000);
-    EXPECT_EQ(window.StringGrid_table->row_count(), 2);
+    EXPECT_EQ(grid().col_count(), 500'000);
+    EXPECT_EQ(grid().row_count(), 2);
     EXPECT_EQ(cell(499'999, 0), "499998");
     EXPECT_EQ(cell(0, 1), "50");
     EXPECT_EQ(cell(21, 1), at_20_50);
@@ -121,20 +121,20 @@ TEST_F(Table_List, ClearEmptiesTheDesignGridAndTheTextsAroundIt) {
     select(Table_twb);
     driver.click("Btn_count");
     driver.click("Btn_cls");
-    EXPECT_EQ(window.StringGrid_table->col_count(), 14);
-    EXPECT_EQ(window.StringGrid_table->row_count(), 15);
+    EXPECT_EQ(grid().col_count(), 14);
+    EXPECT_EQ(grid().row_count(), 15);
     for (int r = 0; r < 15; ++r)
         for (int c = 0; c < 14; ++c) EXPECT_EQ(cell(c, r), "") << c << " " << r;
-    EXPECT_EQ(window.gtable->caption(), "Table");
+    EXPECT_EQ(window.get<ui::Group_Box>("gtable").caption(), "Table");
     EXPECT_EQ(messages(), (Texts{"", "", ""}));
-    EXPECT_EQ(window.Sheets[Table_twb].tdb_low->text(), "20");
+    EXPECT_EQ(sheet_controls(window, Table_twb).tdb_low->text(), "20");
 }
 
 TEST_F(Table_List, SwitchingSheetsKeepsTheLastTable) {
     select(Table_twb);
     driver.click("Btn_count");
     select(Table_rh);
-    EXPECT_EQ(window.gtable->caption(), "Twb Table");
+    EXPECT_EQ(window.get<ui::Group_Box>("gtable").caption(), "Twb Table");
     EXPECT_EQ(cell(11, 1), "21.84");
 }
 
@@ -148,8 +148,8 @@ TEST_F(Table_List, EachSelectorChangesTheActivePageOnly) {
     driver.click("Btn_count");
     for (std::size_t i = 0; i < std::size(selectors); ++i) {
         std::invoke(selectors[i], window);
-        EXPECT_EQ(window.psytable->active_page_index(), static_cast<int>(i));
-        EXPECT_EQ(window.gtable->caption(), "Twb Table");
+        EXPECT_EQ(window.get<ui::Page_Control>("psytable").active_page_index(), static_cast<int>(i));
+        EXPECT_EQ(window.get<ui::Group_Box>("gtable").caption(), "Twb Table");
         EXPECT_EQ(messages(), (Texts{"Twb:", "Wet Bulb Temperature", "(in degree C)"}));
     }
 }
@@ -167,7 +167,7 @@ TEST_F(Table_List, ThePressureIsTheSettingsDialogsWhereItWouldTakeItElseTheMainW
     for (const auto& c : cases) {
         kpa_text = c.kpa_text;
         window.Get_Patm();
-        EXPECT_EQ(window.label_patm->caption(), c.label) << c.kpa_text;
+        EXPECT_EQ(caption("label_patm"), c.label) << c.kpa_text;
     }
     EXPECT_TRUE(front_end.boxes.empty());
 }
@@ -178,7 +178,7 @@ TEST_F(Table_List, TheAhdTablesComputeWithTheFullPressure) {
     list(Table_ahd1, {"30", "30", "50", "50"});
     const Table_Texts expected = compute_table(Table_ahd1, {30, 30, 1}, {50, 50, 1}, 90.12345f);
     EXPECT_EQ(cell(1, 1), expected.at(1, 1));
-    EXPECT_EQ(window.label_patm->caption(), "Patm : 90.123 kPa");
+    EXPECT_EQ(caption("label_patm"), "Patm : 90.123 kPa");
 }
 
 }  // namespace

@@ -57,19 +57,20 @@ TEST_F(Layout, TheWindowsControlsInCreationAndTabOrder) {
         EXPECT_EQ(window.find(control.name)->bounds(), control.bounds) << control.name;
         EXPECT_EQ(window.find(control.name)->caption(), control.caption) << control.name;
     }
-    EXPECT_EQ(window.Btn_exit->modal_result(), ui::Mr_Cancel);
-    EXPECT_EQ(window.Btn_count->modal_result(), ui::Mr_None);
-    EXPECT_FALSE(window.Message2->transparent());
-    EXPECT_EQ(window.Message2->color(), ui::Color_Info_Background);
-    EXPECT_EQ(window.Message2->alignment(), ui::Alignment::Center);
+    EXPECT_EQ(window.get<ui::Button>("Btn_exit").modal_result(), ui::Mr_Cancel);
+    EXPECT_EQ(window.get<ui::Button>("Btn_count").modal_result(), ui::Mr_None);
+    EXPECT_FALSE(window.get<ui::Label>("Message2").transparent());
+    EXPECT_EQ(window.get<ui::Label>("Message2").color(), ui::Color_Info_Background);
+    EXPECT_EQ(window.get<ui::Label>("Message2").alignment(), ui::Alignment::Center);
 }
 
 TEST_F(Layout, ElevenSheetsWithTabsAtTheBottom) {
-    EXPECT_EQ(window.psytable->tab_position(), ui::Tab_Position::Bottom);
+    EXPECT_EQ(window.get<ui::Page_Control>("psytable").tab_position(), ui::Tab_Position::Bottom);
     Texts captions;
-    for (const ui::Tab_Sheet* page : window.psytable->pages()) captions.push_back(page->caption());
+    for (const ui::Tab_Sheet* page : window.get<ui::Page_Control>("psytable").pages())
+        captions.push_back(page->caption());
     EXPECT_EQ(captions, (Texts{"Twb", "WBD", "RH", "VPD", "VPD'", "Tdp1", "Tdp2", "THI1", "THI2", "AHD", "AHD'"}));
-    EXPECT_EQ(window.psytable->active_page()->name(), "Sheet_vpd1");
+    EXPECT_EQ(window.get<ui::Page_Control>("psytable").active_page()->name(), "Sheet_vpd1");
 }
 
 TEST_F(Layout, EverySheetHoldsOneGroupOfTwelveLabelsThenSixInputs) {
@@ -136,15 +137,15 @@ TEST_F(Layout, EverySheetHoldsOneGroupOfTwelveLabelsThenSixInputs) {
 }
 
 TEST_F(Layout, TheGridBeforeTheFirstList) {
-    const ui::String_Grid& grid = *window.StringGrid_table;
-    EXPECT_EQ(grid.col_count(), 14);
-    EXPECT_EQ(grid.row_count(), 15);
-    EXPECT_EQ(grid.fixed_cols(), 1);
-    EXPECT_EQ(grid.fixed_rows(), 1);
-    EXPECT_EQ(grid.default_col_width(), 40);
-    EXPECT_EQ(grid.default_row_height(), 15);
-    EXPECT_EQ(grid.fixed_color(), ui::Color_Silver);
-    EXPECT_EQ(grid.parent(), window.gtable);
+    const ui::String_Grid& table_grid = grid();
+    EXPECT_EQ(table_grid.col_count(), 14);
+    EXPECT_EQ(table_grid.row_count(), 15);
+    EXPECT_EQ(table_grid.fixed_cols(), 1);
+    EXPECT_EQ(table_grid.fixed_rows(), 1);
+    EXPECT_EQ(table_grid.default_col_width(), 40);
+    EXPECT_EQ(table_grid.default_row_height(), 15);
+    EXPECT_EQ(table_grid.fixed_color(), ui::Color_Silver);
+    EXPECT_EQ(table_grid.parent(), &window.get<ui::Group_Box>("gtable"));
 }
 
 TEST_F(Layout, EnlargingTheWindowEnlargesOnlyTheTableAndItsGrid) {
@@ -153,17 +154,17 @@ TEST_F(Layout, EnlargingTheWindowEnlargesOnlyTheTableAndItsGrid) {
     for (const std::string& name : fixed) before.push_back(window.find(name)->bounds());
 
     driver.resize(804, 593);
-    EXPECT_EQ(window.gtable->bounds(), (ui::Rect{0, 122, 799, 470}));
-    EXPECT_EQ(window.StringGrid_table->bounds(), (ui::Rect{8, 16, 783, 446}));
+    EXPECT_EQ(window.get<ui::Group_Box>("gtable").bounds(), (ui::Rect{0, 122, 799, 470}));
+    EXPECT_EQ(grid().bounds(), (ui::Rect{8, 16, 783, 446}));
     for (std::size_t i = 0; i < fixed.size(); ++i) EXPECT_EQ(window.find(fixed[i])->bounds(), before[i]) << fixed[i];
 
     driver.resize(504, 353);
-    EXPECT_EQ(window.StringGrid_table->bounds(), (ui::Rect{8, 16, 483, 206}));
+    EXPECT_EQ(grid().bounds(), (ui::Rect{8, 16, 483, 206}));
 }
 
 TEST_F(Layout, TabWalksASheetsInputsThenLeavesForList) {
     select(Table_twb);
-    window.focus_control(window.Sheets[Table_twb].tdb_low);
+    window.focus_control(sheet_controls(window, Table_twb).tdb_low);
     Texts visited = {driver.focused_name()};
     for (int i = 0; i < 6; ++i) {
         driver.tab();

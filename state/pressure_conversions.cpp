@@ -1,13 +1,14 @@
-#include "dialogs/pressure_conversions.h"
+#include "state/pressure_conversions.h"
 
-#include <cmath>
+#include <cstddef>
 
 #include "engine/float_env.h"
 
-namespace dialogs {
+namespace state {
 
 namespace {
 
+using engine::math_pow;
 using engine::to_single;
 
 constexpr double kPa_To_psi = 0.14503;
@@ -33,13 +34,14 @@ constexpr Fit_Term Elevation_Fit[] = {
     {4.62279486336694, 0, 2},  {-403.049668992999, 0, 1},    {17900.9821844492, 0, 0},
 };
 
-// The terms summed in the order written, in extended precision.
+// The terms summed in the order written, in extended precision. A power that fails is reported
+// like every other math error.
 template <std::size_t N>
 float evaluate(const Fit_Term (&fit)[N], float x) {
     long double sum = 0;
     for (const Fit_Term& term : fit) {
-        const long double scale = std::pow(10.0L, static_cast<long double>(term.ten_exponent));
-        sum += term.mantissa * scale * std::pow(static_cast<long double>(x), static_cast<long double>(term.power));
+        const long double scale = math_pow(10.0L, term.ten_exponent);
+        sum += term.mantissa * scale * math_pow(x, term.power);
     }
     return to_single(sum);
 }
@@ -85,4 +87,4 @@ Pressure_Set From_ft(float ft) {
     return set;
 }
 
-}  // namespace dialogs
+}  // namespace state

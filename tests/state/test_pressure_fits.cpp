@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/pressure_conversions.h"
+#include "state/pressure_conversions.h"
 
-using dialogs::Calc_Elevation;
-using dialogs::Calc_Patm;
+using state::Calc_Elevation;
+using state::Calc_Patm;
 
 namespace {
 
