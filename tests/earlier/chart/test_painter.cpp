@@ -12,7 +12,7 @@
 #include "engine/property.h"
 #include "numtext/general_format.h"
 #include "tests/chart/canvas_ops.h"
-#include "tests/support/earlier_start_chart.h"
+#include "tests/earlier/chart/earlier_start_chart.h"
 #include "tests/support/headless_front_end.h"
 
 using namespace chart;
