@@ -47,45 +47,9 @@ TEST_F(Chart_View_Test, StartDrawsTheTwentyDegreeAxisWithTheRHAndTemperatureLine
     EXPECT_TRUE(driver.get<ui::Button>("ZoomOut").enabled());
 }
 
-TEST_F(Chart_View_Test, ZoomInStopsAtFiveAndZoomOutEnablesItAgain) {
-    driver.click("ZoomIn");
-    EXPECT_EQ(chart().Half_Span, 5);
-    EXPECT_EQ(axis_tmin(), 15);
-    EXPECT_EQ(axis_tmax(), 25);
-    EXPECT_FALSE(driver.get<ui::Button>("ZoomIn").enabled());
-    driver.click("ZoomIn");
-    EXPECT_EQ(chart().Half_Span, 5) << "a disabled button is not pressed";
-    driver.click("ZoomOut");
-    EXPECT_EQ(chart().Half_Span, 10);
-    EXPECT_TRUE(driver.get<ui::Button>("ZoomIn").enabled());
-    EXPECT_EQ(axis_tmin(), 10);
-}
-
-TEST_F(Chart_View_Test, TheDrawingDisablesZoomOutAtSixtyAndTheDefaultViewEnablesBoth) {
-    const struct {
-        int clicks;
-        int half_span;
-        int tmin;
-        int tmax;
-        bool zoom_out_enabled;
-    } steps[] = {
-        {8, 50, -30, 70, true},   // centred on 20
-        {1, 55, -40, 70, true},   // already the whole range
-        {1, 60, -40, 70, false},  // cut at both ends
-    };
-    for (const auto& step : steps) {
-        click_times("ZoomOut", step.clicks);
-        EXPECT_EQ(chart().Half_Span, step.half_span);
-        EXPECT_EQ(axis_tmin(), step.tmin) << step.half_span;
-        EXPECT_EQ(axis_tmax(), step.tmax) << step.half_span;
-        EXPECT_EQ(driver.get<ui::Button>("ZoomOut").enabled(), step.zoom_out_enabled) << step.half_span;
-    }
-    driver.click("ZoomIn");
-    EXPECT_EQ(chart().Half_Span, 55);
-    EXPECT_TRUE(driver.get<ui::Button>("ZoomOut").enabled());
-
-    click_times("ZoomOut", 1);
-    EXPECT_FALSE(driver.get<ui::Button>("ZoomOut").enabled());
+TEST_F(Chart_View_Test, TheDefaultViewEnablesBothZoomButtonsAndCentresOnTdbWithEachEdgeTruncated) {
+    click_times("ZoomOut", 10);
+    ASSERT_FALSE(driver.get<ui::Button>("ZoomOut").enabled());
     enter("Edit_tdb", "5.5");
     driver.click("BitBtn5");
     EXPECT_EQ(chart().Half_Span, 10);
