@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "earlier/psy.h"
-#include "tests/support/earlier_start_chart.h"
+#include "tests/earlier/chart/earlier_start_chart.h"
 #include "tests/support/headless_front_end.h"
 #include "ui/buttons.h"
 #include "ui/qt/canvas_raster.h"

@@ -5,7 +5,7 @@
 namespace chart {
 
 // The chart's palette, 0x00BBGGRR as the canvas takes colours.
-namespace chart_color {
+namespace palette {
 
 inline constexpr ui::Color White{0xFFFFFF};
 inline constexpr ui::Color Black{0x000000};
@@ -24,6 +24,6 @@ inline constexpr ui::Color Gray{0x808080};
 inline constexpr ui::Color Sky_Blue{0xE5BD6C};
 inline constexpr ui::Color Navy{0x800000};
 
-}  // namespace chart_color
+}  // namespace palette
 
 }  // namespace chart

@@ -29,8 +29,8 @@ bool Passes_Spacing(int Half_Span, int index) {
 }
 
 void Draw_RH_Curves(ui::Canvas& canvas, const Chart_Fields& chart, bool shown) {
-    canvas.pen.color = chart_color::Red;
-    canvas.font.color = chart_color::Red;
+    canvas.pen.color = palette::Red;
+    canvas.font.color = palette::Red;
     if (!shown) return;
     for (int r = 1; r <= 10; ++r) {
         // Labelled at the curve's right end; the saturation label sits lower, clear of the frame's corner.
@@ -43,9 +43,9 @@ void Draw_RH_Curves(ui::Canvas& canvas, const Chart_Fields& chart, bool shown) {
 }
 
 void Draw_T_Lines(ui::Canvas& canvas, const Chart_Fields& chart) {
-    canvas.pen.color = chart_color::Bright_Green;
+    canvas.pen.color = palette::Bright_Green;
     canvas.pen.style = ui::Pen_Style::Dot;
-    canvas.font.color = chart_color::Bright_Green;
+    canvas.font.color = palette::Bright_Green;
     for (int i = chart.Tmin_Index; i <= chart.Tmax_Index; ++i) {
         if (Passes_Spacing(chart.Half_Span, i)) Draw_T_Line(canvas, chart, i);
     }
@@ -162,23 +162,23 @@ void Family_Painter::Draw_Families(ui::Canvas& canvas, const Chart_Switches& swi
     if (switches.t_lines) Draw_T_Lines(canvas, chart);
     if (switches.ah_lines) {
         Draw_Level_Family(canvas, chart,
-                          {chart.AH_Start_X, chart.AH_Level, chart_color::Dark_Yellow, chart_color::Yellow, ah_labels_,
-                           556, 0, "AH x0.001", 526, 17});
+                          {chart.AH_Start_X, chart.AH_Level, palette::Dark_Yellow, palette::Yellow, ah_labels_, 556, 0,
+                           "AH x0.001", 526, 17});
     }
     if (switches.pw_lines) {
         Draw_Level_Family(canvas, chart,
-                          {chart.Pw_Start_X, chart.Pw_Level, chart_color::Mauve, chart_color::Light_Pink, pw_labels_,
-                           550, -15, "Pw", 555, 2});
+                          {chart.Pw_Start_X, chart.Pw_Level, palette::Mauve, palette::Light_Pink, pw_labels_, 550, -15,
+                           "Pw", 555, 2});
     }
     if (switches.h_lines) {
         Draw_Slant_Family(canvas, chart, Patm,
-                          {chart.H_Start_X, chart.H_Start_Y, chart.H_End_X, chart.H_End_Y, chart_color::Brown,
-                           chart_color::Light_Orange, h_labels_, 0, 0});
+                          {chart.H_Start_X, chart.H_Start_Y, chart.H_End_X, chart.H_End_Y, palette::Brown,
+                           palette::Light_Orange, h_labels_, 0, 0});
     }
     if (switches.sv_lines) {
         Draw_Slant_Family(canvas, chart, Patm,
-                          {chart.SV_Start_X, chart.SV_Start_Y, chart.SV_End_X, chart.SV_End_Y, chart_color::Gray,
-                           chart_color::Silver, sv_labels_, -31, -11});
+                          {chart.SV_Start_X, chart.SV_Start_Y, chart.SV_End_X, chart.SV_End_Y, palette::Gray,
+                           palette::Silver, sv_labels_, -31, -11});
     }
 }
 

@@ -98,9 +98,9 @@ void Mark_State(ui::Canvas& canvas, const Chart_Fields& chart, const Air_State& 
 void Draw_Markers(ui::Canvas& canvas, const Chart_Inputs& inputs, Chart_Fields& chart, const Air_State& state,
                   int mode) {
     canvas.pen.width = 2;
-    canvas.pen.color = chart_color::Sky_Blue;
-    canvas.font.color = chart_color::White;
-    canvas.brush.color = chart_color::Navy;
+    canvas.pen.color = palette::Sky_Blue;
+    canvas.font.color = palette::White;
+    canvas.brush.color = palette::Navy;
     canvas.brush.style = ui::Brush_Style::Solid;
     if (mode < Mode_State || mode > Mode_VPD) return;
     // Stored before any sheet text is read, so a redraw in this mode repeats a conversion error.

@@ -67,7 +67,7 @@ std::string Pressure_Text(float Patm, std::size_t) {
 
 void Write_Pressure(ui::Canvas& canvas, const std::string& text) {
     canvas.brush.style = ui::Brush_Style::Clear;
-    canvas.font.color = chart_color::White;
+    canvas.font.color = palette::White;
     canvas.font.size = 12;
     canvas.text_out(120, 10, text);
     canvas.font.size = 8;
@@ -80,18 +80,18 @@ struct Legend_Row {
 };
 
 constexpr std::array<Legend_Row, 8> Legend_Rows{{
-    {chart_color::Bright_Green, " T", ": degree C"},
-    {chart_color::Red, " RH", ":  %"},
-    {chart_color::Yellow, " AH", ": kg/kg DA"},
-    {chart_color::Light_Orange, " H", ": kJ/kg DA"},
-    {chart_color::Silver, " SV", ": m3/kg DA"},
-    {chart_color::White, "Hfg", ": kJ/kg"},
-    {chart_color::White, "DOS", ":  %"},
-    {chart_color::Light_Pink, " Pw", ": kPa"},
+    {palette::Bright_Green, " T", ": degree C"},
+    {palette::Red, " RH", ":  %"},
+    {palette::Yellow, " AH", ": kg/kg DA"},
+    {palette::Light_Orange, " H", ": kJ/kg DA"},
+    {palette::Silver, " SV", ": m3/kg DA"},
+    {palette::White, "Hfg", ": kJ/kg"},
+    {palette::White, "DOS", ":  %"},
+    {palette::Light_Pink, " Pw", ": kPa"},
 }};
 
 void Draw_Legend(ui::Canvas& canvas) {
-    canvas.pen.color = chart_color::Silver;
+    canvas.pen.color = palette::Silver;
     canvas.round_rect(5, 7, 100, 150, 5, 5);
     canvas.text_out(40, 10, "Units");
     int y = 10;
@@ -104,8 +104,8 @@ void Draw_Legend(ui::Canvas& canvas) {
 }
 
 void Draw_Frame(ui::Canvas& canvas, const Chart_Fields& chart) {
-    canvas.pen.color = chart_color::Silver;
-    canvas.font.color = chart_color::White;
+    canvas.pen.color = palette::Silver;
+    canvas.font.color = palette::White;
     Trace_Frame(canvas, chart);
 }
 

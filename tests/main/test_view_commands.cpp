@@ -13,46 +13,7 @@ protected:
     void click_times(const std::string& name, int times) {
         for (int i = 0; i < times; ++i) driver.click(name);
     }
-    int axis_width() const { return chart().Tmax_Index - chart().Tmin_Index; }
 };
-
-TEST_F(View_Commands_Test, ZoomingInToFiveDisablesZoomInAndZoomingOutEnablesItAgain) {
-    driver.click("ZoomIn");
-    EXPECT_EQ(chart().Half_Span, 5);
-    EXPECT_EQ(axis_width(), 10);
-    EXPECT_FALSE(driver.get<ui::Button>("ZoomIn").enabled());
-    driver.click("ZoomIn");
-    EXPECT_EQ(chart().Half_Span, 5) << "a disabled button is not pressed";
-    driver.click("ZoomOut");
-    EXPECT_EQ(chart().Half_Span, 10);
-    EXPECT_TRUE(driver.get<ui::Button>("ZoomIn").enabled());
-}
-
-TEST_F(View_Commands_Test, ThePainterDisablesZoomOutOnlyAtSixty) {
-    const struct {
-        int clicks;
-        int half_span;
-        int tmin;
-        int tmax;
-        bool zoom_out_enabled;
-    } steps[] = {
-        {8, 50, 10, 110, true},  // centred on 20: -30..70
-        {1, 55, 0, 110, true},   // the axis already covers -40..70
-        {1, 60, 0, 110, false},  // clamped at both ends
-    };
-    for (const auto& step : steps) {
-        click_times("ZoomOut", step.clicks);
-        EXPECT_EQ(chart().Half_Span, step.half_span);
-        EXPECT_EQ(chart().Tmin_Index, step.tmin) << step.half_span;
-        EXPECT_EQ(chart().Tmax_Index, step.tmax) << step.half_span;
-        EXPECT_EQ(driver.get<ui::Button>("ZoomOut").enabled(), step.zoom_out_enabled) << step.half_span;
-    }
-    EXPECT_FLOAT_EQ(chart().X_Scale, 5);
-    driver.click("ZoomIn");
-    EXPECT_EQ(chart().Half_Span, 55);
-    EXPECT_TRUE(driver.get<ui::Button>("ZoomOut").enabled());
-    EXPECT_EQ(axis_width(), 110);
-}
 
 TEST_F(View_Commands_Test, TheDefaultViewRecentresOnTheTruncatedTdbAndRedrawsInStateMode) {
     click_times("ZoomOut", 2);

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-#include "tests/support/earlier_start_chart.h"
+#include "tests/earlier/chart/earlier_start_chart.h"
 #include "tests/support/headless_front_end.h"
 #include "ui/qt/canvas_raster.h"
 
