@@ -64,8 +64,6 @@ void bind(const Handler& handler, const Event& event) {
         event, handler.runs);
 }
 
-constexpr std::string_view Value_Request = "請輸入數值~~";
-
 }  // namespace
 
 // One row a handler; H, SV, Hfg and Pws take no input and have no handler but the key filter, and
