@@ -9,6 +9,7 @@
 #include "numtext/mask_format.h"
 #include "numtext/number_keys.h"
 #include "numtext/text_to_number.h"
+#include "state/entry_ranges.h"
 #include "ui/calling.h"
 
 using state::From_ft;
@@ -27,10 +28,10 @@ constexpr std::string_view Elevation_Mask = "###0.";
 // What the stored elevations hold after an OK at a pressure that has no elevation.
 constexpr float No_Elevation = std::numeric_limits<float>::quiet_NaN();
 
-constexpr const char* Elevation_Too_High = "Elevation is too high. Please reinput!!";
-constexpr const char* Elevation_Too_Low = "Elevation is too low. Please reinput!!";
-constexpr const char* Patm_Too_Low = "Patm is too low. Please reinput!!";
-constexpr const char* Patm_Too_High = "Patm is too high. Please reinput!!";
+const std::string Elevation_Too_High = state::Too_High_Message("Elevation");
+const std::string Elevation_Too_Low = state::Too_Low_Message("Elevation");
+const std::string Patm_Too_Low = state::Too_Low_Message("Patm");
+const std::string Patm_Too_High = state::Too_High_Message("Patm");
 
 // The text an edit shows for a stored value; no elevation shows as an empty edit.
 std::string Stored_Text(float value, std::string_view mask) {
@@ -97,7 +98,7 @@ void Tconfig::Leave(const Unit& unit) {
 void Tconfig::Convert(const Unit& unit, ui::Edit& edit) {
     const float value = numtext::text_to_single(edit.text());
     if (const Passed_Bound passed = unit.bound_passed(value); passed != Passed_Bound::None) {
-        application().error_box(passed == Passed_Bound::High ? unit.too_high : unit.too_low);
+        application().error_box(std::string(passed == Passed_Bound::High ? unit.too_high : unit.too_low));
         Refused_Edit = &edit;
         return;
     }

@@ -43,8 +43,8 @@ private:
         std::string_view mask;
         state::Pressure_Set (*convert)(float);
         Passed_Bound (*bound_passed)(float);
-        const char* too_low;
-        const char* too_high;
+        std::string_view too_low;
+        std::string_view too_high;
         // An elevation: left empty for a pressure the elevation's fit does not hold for.
         bool elevation;
     };

@@ -1,5 +1,7 @@
 #include "earlier/entry_rules.h"
 
+#include "earlier/texts.h"
+
 #include "state/entry_chains.h"
 #include "state/entry_limits.h"
 #include "state/entry_ranges.h"
@@ -28,25 +30,13 @@ using commands::of_state;
 using commands::ruleless;
 
 const Entry_Rule Rules[] = {
-    {{false, highest<Tdb_Range>, lowest<Tdb_Range>, ruleless<Enter_Tdb>},
-     "溫度輸入值太高，請重新輸入",
-     "溫度輸入值太低，請重新輸入"},
-    {{false, highest<Percent_Range>, lowest<Percent_Range>, ruleless<Enter_RH>},
-     "相對溼度輸入值太高，請重新輸入",
-     "相對溼度輸入值太低，請重新輸入"},
-    {{true, of_state<commands::Stored_Tdb>, of_state<Twb_Min>, Enter_Twb},
-     "濕球溫度輸入值太高，請重新輸入",
-     "濕球溫度輸入值太低，請重新輸入"},
-    {{false, of_state<commands::Stored_Tdb>, of_state<Tdp_Min>, Enter_Tdp},
-     "露點溫度輸入值太高，請重新輸入",
-     "露點溫度輸入值太低，請重新輸入"},
-    {{false, of_state<AH_Sat>, fixed<0.0f>, ruleless<Enter_AH>},
-     "絕對溼度輸入值太高，請重新輸入",
-     "絕對溼度輸入值太低，請重新輸入"},
-    {{false, fixed<1.0f>, fixed<0.0f>, ruleless<Enter_DOS>}, "dos輸入值太高，請重新輸入", "dos輸入值太低，請重新輸入"},
-    {{false, of_state<commands::Stored_Pws>, fixed<0.0f>, ruleless<Enter_Pw>},
-     "蒸氣壓輸入值太高，請重新輸入",
-     "蒸氣壓輸入值太低，請重新輸入"},
+    {{false, highest<Tdb_Range>, lowest<Tdb_Range>, ruleless<Enter_Tdb>}, Tdb_Texts.too_high, Tdb_Texts.too_low},
+    {{false, highest<Percent_Range>, lowest<Percent_Range>, ruleless<Enter_RH>}, RH_Texts.too_high, RH_Texts.too_low},
+    {{true, of_state<commands::Stored_Tdb>, of_state<Twb_Min>, Enter_Twb}, Twb_Texts.too_high, Twb_Texts.too_low},
+    {{false, of_state<commands::Stored_Tdb>, of_state<Tdp_Min>, Enter_Tdp}, Tdp_Texts.too_high, Tdp_Texts.too_low},
+    {{false, of_state<AH_Sat>, fixed<0.0f>, ruleless<Enter_AH>}, AH_Texts.too_high, AH_Texts.too_low},
+    {{false, fixed<1.0f>, fixed<0.0f>, ruleless<Enter_DOS>}, DOS_Texts.too_high, DOS_Texts.too_low},
+    {{false, of_state<commands::Stored_Pws>, fixed<0.0f>, ruleless<Enter_Pw>}, Pw_Texts.too_high, Pw_Texts.too_low},
 };
 
 }  // namespace

@@ -20,11 +20,7 @@
 
 namespace moistrel {
 
-namespace {
-
-constexpr std::string_view Value_Request = "請輸入數值~~";
-
-}  // namespace
+namespace {}  // namespace
 
 // H, SV, Hfg and Pws take no input and have no handler but the key filter, and the hidden Hfg
 // switch has none.

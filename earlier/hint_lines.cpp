@@ -4,6 +4,7 @@
 
 #include "earlier/psy.h"
 #include "earlier/status_panels.h"
+#include "earlier/texts.h"
 #include "ui/containers.h"
 #include "ui/static_controls.h"
 
@@ -19,13 +20,13 @@ using commands::Tdp_Limits;
 using commands::Twb_Limits;
 
 constexpr Range_Hint Hints[] = {
-    {"乾球溫度", "適用範圍:-40 ℃ ∼ 70 ℃"},
-    {"相對溼度", "適用範圍:0 ％ ∼ 100 ％"},
-    {"濕球溫度", "適用範圍: %2.2f ℃ ∼ %2.2f ℃", Twb_Limits},
-    {"露點溫度", "適用範圍: %2.2f ℃ ∼ %2.2f ℃", Tdp_Limits},
-    {"絕對溼度", "適用範圍: %1d kg/kg∼%1.4f kg/kg", AH_Limits},
-    {"Degree of Saturation", "適用範圍: 0.0∼1.0"},
-    {"蒸氣壓", "適用範圍: %1d kPa∼%1.4f kPa", Pw_Limits},
+    {Tdb_Texts.name, Tdb_Texts.range},
+    {RH_Texts.name, RH_Texts.range},
+    {Twb_Texts.name, Twb_Texts.range, Twb_Limits},
+    {Tdp_Texts.name, Tdp_Texts.range, Tdp_Limits},
+    {AH_Texts.name, AH_Texts.range, AH_Limits},
+    {DOS_Texts.name, DOS_Texts.range},
+    {Pw_Texts.name, Pw_Texts.range, Pw_Limits},
 };
 
 }  // namespace

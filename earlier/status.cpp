@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "dialogs/patm_refusal.h"
+#include "earlier/texts.h"
 #include "numtext/number_keys.h"
 #include "ui/application.h"
 #include "ui/calling.h"
@@ -20,9 +21,6 @@ namespace {
 using Control_Layout = ui::layout::Control_Layout<Tconfig>;
 using Layout = ui::layout::Layout<Tconfig>;
 using Layout_Entry = Layout::Entry;
-
-constexpr std::string_view Patm_Too_Low = "大氣壓力輸入值太低，請重新輸入";
-constexpr std::string_view Patm_Too_High = "大氣壓力輸入值太高，請重新輸入";
 
 constexpr ui::layout::Window_Layout Window = {
     .caption = "大氣壓力設定", .client_width = 384, .client_height = 179, .minimize_box = false};

@@ -6,6 +6,7 @@
 #include "main/message_lines.h"
 #include "main/psy.h"
 #include "main/status_panels.h"
+#include "main/texts.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
 
@@ -68,22 +69,6 @@ constexpr Hint_Lines After_Pad_Tdb_Hint = {"Tdb after passing through the pad", 
                                            "Based on Outdoor condition.", after_pad_limits};
 constexpr Hint_Lines Efficiency_Hint = {"Efficiency", Percent_Range, ""};
 constexpr Hint_Lines Output_Hint = {No_Input, "", ""};
-
-namespace hover_text {
-constexpr std::string_view Curves = "Plot family curves of selected Properties.";
-constexpr std::string_view Crosshair = "Move the pivot point, change pixel no. per step and zoom in or out.";
-constexpr std::string_view H_Line = "Moving alone H line.";
-constexpr std::string_view RH_Curves = "Moving alone RH curves.";
-constexpr std::string_view Tdb_Line = "Moving alone Tdb line.";
-constexpr std::string_view AH_Line = "Moving alone AH line.";
-constexpr std::string_view Zoom_Out = "Zoom Out";
-constexpr std::string_view Zoom_In = "Zoom In";
-constexpr std::string_view Default_View = " Centralize and back to default size";
-constexpr std::string_view Centralize =
-    "Centralize the pivot point when the absolute value of the change of Tdb is greater than 1 deg. C.";
-constexpr std::string_view Unit_Label = "Display unit label.";
-constexpr std::string_view Background = "";
-}  // namespace hover_text
 
 }  // namespace
 

@@ -11,8 +11,4 @@ struct Message_Lines {
     std::string_view third;
 };
 
-// The lines a refresh leaves: what every state still needs.
-inline constexpr Message_Lines State_Lines = {"In addition to Patm,", "you still need 2 properties to",
-                                              "define a state."};
-
 }  // namespace hygrodex

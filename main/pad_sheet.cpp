@@ -4,6 +4,7 @@
 
 #include "main/psy.h"
 #include "main/range_messages.h"
+#include "main/texts.h"
 #include "numtext/mask_format.h"
 #include "numtext/text_to_number.h"
 #include "state/entry_ranges.h"
@@ -65,12 +66,10 @@ void TForm1::Calc_Pad() {
 
 void TForm1::Btn_efficiencyClick(ui::Control&) {
     if (Col_pad_after[Row::Tdb].text().empty()) {
-        application().error_box("Please input AfterPad condition or Eff.!!");
+        application().error_box(std::string(After_Pad_Request));
         return;
     }
-    Message1->set_caption("Either AfterPad or Eff.");
-    Message2->set_caption("  can be the unknown");
-    Message3->set_caption("");
+    Write_Message_Lines(Pad_Result_Lines);
     Draw_Chart(Mode_Pad);
 }
 

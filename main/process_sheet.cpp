@@ -1,8 +1,10 @@
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "engine/float_env.h"
 #include "main/psy.h"
+#include "main/texts.h"
 #include "numtext/mask_format.h"
 #include "numtext/variant_text.h"
 #include "ui/application.h"
@@ -41,8 +43,8 @@ void activate(TForm1& form, Air_State& state, Process_Side now, Process_Side bef
     if (holds_focus(form, before.column)) form.focus_control(nullptr);
     now.button.set_down(true);
 
-    now.button.set_caption("Active");
-    before.button.set_caption("Inactive");
+    now.button.set_caption(std::string(Active_Caption));
+    before.button.set_caption(std::string(Inactive_Caption));
     set_column_enabled(now.column, true);
     set_column_enabled(before.column, false);
     // A column without a state gets one from its first entry, computed from the current state.
@@ -81,7 +83,7 @@ void TForm1::SBtn_two2Click(ui::Control&) {
 // State 2 - State 1 from the texts as they stand in the edits, whichever column is active.
 void TForm1::Btn_2calClick(ui::Control&) {
     if (Col_two2[Row::Tdb].text().empty()) {
-        application().error_box("Please input state 2!!");
+        application().error_box(std::string(State_2_Request));
         return;
     }
     // Every text is converted before the first difference is written.
@@ -94,9 +96,7 @@ void TForm1::Btn_2calClick(ui::Control&) {
     for (const Row_Info& info : State_Rows)
         Col_two_diff[info.row].set_text(
             numtext::format_mask(differences[row_index(info.row)], difference_mask(info.row)));
-    Message1->set_caption("Diff.=");
-    Message2->set_caption("Properties of State 2 - State 1");
-    Message3->set_caption("");
+    Write_Message_Lines(Process_Result_Lines);
     Draw_Chart(Mode_Process);
 }
 

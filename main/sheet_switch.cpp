@@ -1,22 +1,13 @@
 #include <string_view>
 
-#include "main/message_lines.h"
 #include "main/psy.h"
+#include "main/texts.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
 
 using chart::Mode_State;
 
 namespace hygrodex {
-
-namespace {
-
-// What a sheet tells the user on arriving at it; the State sheet repeats the refresh's lines.
-constexpr Message_Lines Process_Lines = {"You need 2 states", "to define a process", ""};
-constexpr Message_Lines Pad_Lines = {"Find the efficiency or AfterPad T", "of an Evaporative cooling pad.", ""};
-constexpr Message_Lines Vpd_Lines = {"Find the vapor pressure deficit", "between air and leaf.", ""};
-
-}  // namespace
 
 void TForm1::Take_Column(const State_Column& column) {
     Load_Column(column, State);

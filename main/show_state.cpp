@@ -1,5 +1,5 @@
-#include "main/message_lines.h"
 #include "main/psy.h"
+#include "main/texts.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
 

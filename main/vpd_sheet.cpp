@@ -6,6 +6,7 @@
 #include "engine/float_env.h"
 #include "main/psy.h"
 #include "main/range_messages.h"
+#include "main/texts.h"
 #include "numtext/mask_format.h"
 #include "numtext/text_to_number.h"
 #include "state/entry_ranges.h"
@@ -61,14 +62,12 @@ void TForm1::Calc_VPD() {
 
 void TForm1::Btn_vpdClick(ui::Control&) {
     if (Col_vpd_leaf[Row::Tdb].text().empty()) {
-        application().error_box("Please input Leaf state!!");
+        application().error_box(std::string(Leaf_Request));
         return;
     }
     // The deficit is read between Pw lines; ticking the box redraws at once when it was unticked.
     Check_Pw->set_checked(true);
-    Message1->set_caption("VPD(Vapor Pressure Deficit)");
-    Message2->set_caption("The vertical distance between");
-    Message3->set_caption("      two horizontal lines.");
+    Write_Message_Lines(Vpd_Result_Lines);
     Draw_Chart(Mode_VPD);
 }
 

@@ -21,10 +21,13 @@ inline constexpr Entry_Range Tdb_Range{-40, 70};
 // A share in %: relative humidity, degree of saturation, the efficiency of an evaporative pad.
 inline constexpr Entry_Range Percent_Range{0, 100};
 
-// The messages of a value above its upper limit and below its lower one, by the quantity's short
-// name.
+// Hygrodex's refusals of an entered value, each asking for it again: a value above its upper limit
+// and below its lower one, by the quantity's short name; a lower limit above the upper one, by the
+// limits' quantity; a range too large, by what it spans ("Table").
 std::string Too_High_Message(std::string_view name);
 std::string Too_Low_Message(std::string_view name);
+std::string Limit_Order_Message(std::string_view name);
+std::string Too_Large_Message(std::string_view name);
 
 // The message of a value beyond a limit, by the quantity's short name ("Tdb", "Eff."): the "too
 // high" one above upper (tested first), the "too low" one below lower, none within both.

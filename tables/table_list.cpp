@@ -2,6 +2,7 @@
 #include <string>
 
 #include "numtext/text_to_number.h"
+#include "state/entry_ranges.h"
 #include "tables/tables.h"
 
 namespace tables {
@@ -9,16 +10,12 @@ namespace tables {
 namespace {
 
 constexpr std::string_view Table_Caption = "Table";
-constexpr std::string_view Tdb_Order_Text = "Lower Limit of Tdb is greater than Upper Limit. Please reinput!!";
-constexpr std::string_view RH_Order_Text = "Lower Limit of RH is greater than Upper Limit. Please reinput!!";
-constexpr std::string_view Twb_Order_Text = "Lower Limit of Twb is greater than Upper Limit. Please reinput!!";
-constexpr std::string_view Too_Large_Text = "Table is too large. Please reinput!!";
 
-std::string_view refusal_text(Table_Refusal refusal, Row_Axis rows) {
+std::string refusal_text(Table_Refusal refusal, Row_Axis rows) {
     switch (refusal) {
-    case Table_Refusal::Tdb_Order: return Tdb_Order_Text;
-    case Table_Refusal::Row_Order: return rows == Row_Axis::RH ? RH_Order_Text : Twb_Order_Text;
-    case Table_Refusal::Too_Large: return Too_Large_Text;
+    case Table_Refusal::Tdb_Order: return state::Limit_Order_Message("Tdb");
+    case Table_Refusal::Row_Order: return state::Limit_Order_Message(rows == Row_Axis::RH ? "RH" : "Twb");
+    case Table_Refusal::Too_Large: return state::Too_Large_Message("Table");
     case Table_Refusal::None: break;
     }
     return {};
@@ -48,7 +45,7 @@ void Tpsytable::Btn_countClick(ui::Control&) {
     rows.high = numtext::text_to_int(sheet.row_high->text());
     rows.step = sheet.row_step->position();
     if (const Table_Refusal refusal = check_table(tdb, rows); refusal != Table_Refusal::None)
-        return application().error_box(std::string(refusal_text(refusal, found->rows)));
+        return application().error_box(refusal_text(refusal, found->rows));
 
     Table_Texts texts = compute_table(found->kind, tdb, rows, Table_Patm);
     Show_Table(texts);

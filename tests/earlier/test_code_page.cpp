@@ -1,12 +1,13 @@
 #include <iconv.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "earlier/entry_rules.h"
-#include "earlier/hint_lines.h"
 #include "tests/earlier/moistrel_test.h"
 
 namespace {
@@ -43,6 +44,31 @@ void add_form_texts(const ui::Form& form, Names& texts) {
     }
 }
 
+// The repository's root, three folders above this file.
+const std::filesystem::path Source_Root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+
+// Every string literal of a source file that holds texts, comments and preprocessor lines left out. Such a file writes
+// its texts as they are shown, so a backslash there is a fault of its own.
+Names literals_of(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Names literals;
+    for (std::size_t at = 0; at < source.size(); ++at) {
+        if (source.compare(at, 2, "//") == 0 || source[at] == '#') {
+            at = source.find('\n', at);
+            if (at == std::string::npos) break;
+        } else if (source[at] == '"') {
+            const std::size_t end = source.find('"', at + 1);
+            if (end == std::string::npos) throw std::runtime_error("an unclosed literal in " + file.string());
+            literals.push_back(source.substr(at + 1, end - at - 1));
+            EXPECT_EQ(literals.back().find('\\'), std::string::npos) << literals.back();
+            at = end;
+        }
+    }
+    return literals;
+}
+
 TEST(Code_Page, TheCheckerWritesBig5AndRefusesWhatIsOutsideIt) {
     EXPECT_EQ(in_code_page_950("∼"), std::optional<std::string>("\xA1\xE3"));
     EXPECT_EQ(in_code_page_950("a1"), std::optional<std::string>("a1"));
@@ -51,44 +77,17 @@ TEST(Code_Page, TheCheckerWritesBig5AndRefusesWhatIsOutsideIt) {
     EXPECT_FALSE(writable_in_code_page_950("\xE2\x88"));
 }
 
-// The program's texts were held in code page 950: every one of them must have a Big5 form.
+// The program's texts were held in code page 950: every one of them must have a Big5 form. The
+// windows carry their captions; every other text of the program is a literal of its texts file.
 TEST_F(Moistrel_Test, EveryTextOfTheEarlierEditionCanBeWrittenInCodePage950) {
-    Names texts;
+    Names texts = literals_of(Source_Root / "earlier" / "texts.h");
+    EXPECT_GT(texts.size(), 30u);
     for (const ui::Form* window : {static_cast<const ui::Form*>(&form), static_cast<const ui::Form*>(&about_box),
                                    static_cast<const ui::Form*>(&settings)})
         add_form_texts(*window, texts);
     texts.push_back(driver.action("Exit").caption());
     texts.push_back(driver.action("Exit").hint());
-    for (const moistrel::Entry_Rule& rule : moistrel::Entry_Rules()) {
-        texts.emplace_back(rule.too_high);
-        texts.emplace_back(rule.too_low);
-    }
-    for (const moistrel::Range_Hint& hint : moistrel::Range_Hints()) {
-        texts.emplace_back(hint.line1);
-        texts.push_back(moistrel::Range_Line(hint, state()));
-    }
-    for (std::string_view hover :
-         {moistrel::hover_text::State_Panel, moistrel::hover_text::Line_Switches,
-          moistrel::hover_text::Chart_Adjustment, moistrel::hover_text::Messages, moistrel::hover_text::Exit_Button})
-        texts.emplace_back(hover);
-    // The key filter's request and the dialog's refusals, as the user meets them.
-    driver.press_into("Edit_tdb");
-    driver.key('x');
-    texts.push_back(text("Message3"));
-    in_settings([](test_support::Driver& dialog) {
-        for (const char* refused : {"1", "1001"}) {
-            dialog.press_into("edit_patm");
-            dialog.get<ui::Edit>("edit_patm").select_all();
-            dialog.type(refused);
-            dialog.click("OKBtn");
-        }
-        dialog.escape();
-    });
-    EXPECT_EQ(front_end.boxes.size(), 2u);
-    for (const test_support::Recorded_Box& box : front_end.boxes) {
-        texts.push_back(box.text);
-        texts.push_back(box.caption);
-    }
+    texts.push_back(application.title());
 
     EXPECT_GT(texts.size(), 100u);
     for (const std::string& text : texts) EXPECT_TRUE(writable_in_code_page_950(text)) << "\"" << text << "\"";

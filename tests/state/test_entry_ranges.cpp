@@ -5,9 +5,13 @@
 #include <optional>
 #include <string>
 
+using state::Limit_Order_Message;
 using state::Percent_Range;
 using state::Range_Message;
 using state::Tdb_Range;
+using state::Too_High_Message;
+using state::Too_Large_Message;
+using state::Too_Low_Message;
 
 namespace {
 
@@ -30,6 +34,20 @@ TEST(Range_Message, NamesTheLimitAValuePassesUpperFirstAndLetsTheLimitsThemselve
     for (const auto& c : cases) {
         EXPECT_EQ(Range_Message(c.name, c.value, c.lower, c.upper), c.message) << c.name << " " << c.value;
     }
+}
+
+// Every refusal asks for the value again in the same words, whichever window refuses it.
+TEST(Refusal_Messages, EachNamesItsQuantityAndAsksForItAgain) {
+    const struct {
+        std::string message;
+        const char* expected;
+    } cases[] = {
+        {Too_High_Message("Patm"), "Patm is too high. Please reinput!!"},
+        {Too_Low_Message("Elevation"), "Elevation is too low. Please reinput!!"},
+        {Limit_Order_Message("Twb"), "Lower Limit of Twb is greater than Upper Limit. Please reinput!!"},
+        {Too_Large_Message("Table"), "Table is too large. Please reinput!!"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.message, c.expected);
 }
 
 }  // namespace

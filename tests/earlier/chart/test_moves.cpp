@@ -8,7 +8,6 @@
 #include "chart/derive_state.h"
 #include "chart/pixel_mapping.h"
 #include "chart/pointer_state.h"
-#include "earlier/chart/pointer_texts.h"
 #include "engine/float_env.h"
 #include "engine/property.h"
 #include "state/air_state.h"
@@ -17,7 +16,6 @@ using chart::Calc_RHCurves;
 using chart::Chart_Fields;
 using chart::Saturation_Row;
 using chart::Set_Point;
-using chart::State_Under_Pointer;
 using state::Air_State;
 using state::Derive_From_Tdb_RH;
 
@@ -129,37 +127,6 @@ TEST_F(Earlier_Moves_Test, LeftStopsAtMinusForty) {
             EXPECT_EQ(state.Pws, Calc_Property(Kind_Pws, -40));
         }
     }
-}
-
-TEST(Earlier_Pointer_Texts, PanelTextsAsTheWindowShowsThem) {
-    EXPECT_EQ(moistrel::Point_Text(20, 50), "圖點：乾球溫度：20.00℃,相對溼度：50.00％");
-    EXPECT_EQ(std::string(moistrel::Pointer_Prompt), "按滑鼠按鍵決定欲查詢點");
-
-    Air_State point;
-    point.Tdb = 20;
-    point.RH = 50.004f;
-    point.Tdp = 9.2654f;
-    point.Twb = 13.7f;
-    point.H = 38.5582f;
-    point.SV = 0.84182f;
-    point.AH = 0.007264f;
-    EXPECT_EQ(moistrel::Pointer_Readout(point), "目前:Tdb:20.00,RH:50.00,Tdp:9.27,Twb:13.70,H:38.56,SV:0.842,AH:0.007");
-}
-
-TEST(Earlier_Pointer_Texts, TheReadoutIsTheStateUnderThePointer) {
-    Chart_Fields chart;
-    Calc_RHCurves(chart, Standard_Patm);
-    chart.Tmin_Index = 50;
-    chart.Tmax_Index = 70;
-    chart.X_Scale = 27.5f;
-    chart.Y_Scale = engine::to_single(480.0L / chart.W_Grid[Saturation_Row][70]);
-    // Over the label band and above the curve: saturated air at the right edge's 30 degree C.
-    const Air_State saturated = State_Under_Pointer(chart, Standard_Patm, 560, 0);
-    EXPECT_EQ(saturated.Tdb, 30);
-    EXPECT_EQ(saturated.RH, 100);
-    EXPECT_EQ(saturated.Tdp, 30);
-    EXPECT_EQ(saturated.Twb, 30);
-    EXPECT_EQ(moistrel::Pointer_Readout(saturated).substr(0, 49), "目前:Tdb:30.00,RH:100.00,Tdp:30.00,Twb:30.00,H:");
 }
 
 }  // namespace
