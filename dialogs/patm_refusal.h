@@ -18,7 +18,7 @@ struct Patm_Refusal {
 // A refused OK: the dialog stays open with the focus on the edit to correct.
 void Keep_Open(ui::Form& dialog, ui::Edit& edit);
 
-// Refuses the edit's pressure outside the range both programs take (kPa_Bound_Passed) with its box
+// Refuses the edit's pressure outside the range both programs take (state::kPa_Bound_Passed) with its box
 // and keeps the dialog open on the edit; returns whether it did. A text that is not a number stops
 // here.
 bool Refuse_Patm(ui::Form& dialog, ui::Edit& edit_patm, const Patm_Refusal& refusal);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,7 +17,11 @@ using state::From_ft;
 using state::From_kPa;
 using state::From_m;
 using state::From_psi;
+using state::ft_Bound_Passed;
+using state::kPa_Bound_Passed;
+using state::m_Bound_Passed;
 using state::Pressure_Set;
+using state::psi_Bound_Passed;
 
 namespace dialogs {
 
@@ -28,10 +33,8 @@ constexpr std::string_view Elevation_Mask = "###0.";
 // What the stored elevations hold after an OK at a pressure that has no elevation.
 constexpr float No_Elevation = std::numeric_limits<float>::quiet_NaN();
 
-const std::string Elevation_Too_High = state::Too_High_Message("Elevation");
-const std::string Elevation_Too_Low = state::Too_Low_Message("Elevation");
-const std::string Patm_Too_Low = state::Too_Low_Message("Patm");
-const std::string Patm_Too_High = state::Too_High_Message("Patm");
+constexpr std::string_view Patm = "Patm";
+constexpr std::string_view Elevation = "Elevation";
 
 // The text an edit shows for a stored value; no elevation shows as an empty edit.
 std::string Stored_Text(float value, std::string_view mask) {
@@ -42,14 +45,13 @@ std::string Stored_Text(float value, std::string_view mask) {
 
 // In the order of the edits: the order in which a conversion writes the other three.
 const Tconfig::Unit Tconfig::Units[4] = {
-    {&Tconfig::edit_patm, &Tconfig::Patm_kPa, &Pressure_Set::kPa, Pressure_Mask, From_kPa, kPa_Bound_Passed,
-     Patm_Too_Low, Patm_Too_High, false},
-    {&Tconfig::edit_psi, &Tconfig::Patm_psi, &Pressure_Set::psi, Pressure_Mask, From_psi, psi_Bound_Passed,
-     Patm_Too_Low, Patm_Too_High, false},
-    {&Tconfig::edit_m, &Tconfig::Elev_m, &Pressure_Set::m, Elevation_Mask, From_m, m_Bound_Passed, Elevation_Too_Low,
-     Elevation_Too_High, true},
-    {&Tconfig::edit_ft, &Tconfig::Elev_ft, &Pressure_Set::ft, Elevation_Mask, From_ft, ft_Bound_Passed,
-     Elevation_Too_Low, Elevation_Too_High, true},
+    {&Tconfig::edit_patm, &Tconfig::Patm_kPa, &Pressure_Set::kPa, Pressure_Mask, From_kPa, kPa_Bound_Passed, Patm,
+     false},
+    {&Tconfig::edit_psi, &Tconfig::Patm_psi, &Pressure_Set::psi, Pressure_Mask, From_psi, psi_Bound_Passed, Patm,
+     false},
+    {&Tconfig::edit_m, &Tconfig::Elev_m, &Pressure_Set::m, Elevation_Mask, From_m, m_Bound_Passed, Elevation, true},
+    {&Tconfig::edit_ft, &Tconfig::Elev_ft, &Pressure_Set::ft, Elevation_Mask, From_ft, ft_Bound_Passed, Elevation,
+     true},
 };
 
 Tconfig::Tconfig(ui::Application& application) : ui::Form(application, "config") {
@@ -97,8 +99,8 @@ void Tconfig::Leave(const Unit& unit) {
 // A value is refused before it is converted, so that none beyond the fits' range reaches them.
 void Tconfig::Convert(const Unit& unit, ui::Edit& edit) {
     const float value = numtext::text_to_single(edit.text());
-    if (const Passed_Bound passed = unit.bound_passed(value); passed != Passed_Bound::None) {
-        application().error_box(std::string(passed == Passed_Bound::High ? unit.too_high : unit.too_low));
+    if (const std::optional<std::string> refusal = state::Bound_Message(unit.name, unit.bound_passed(value))) {
+        application().error_box(*refusal);
         Refused_Edit = &edit;
         return;
     }
@@ -129,7 +131,9 @@ void Tconfig::edit_KeyPress(ui::Control&, char& key) {
 void Tconfig::OKBtnClick(ui::Control&) {
     // That value was reported when its edit was left; the dialog waits for a new one.
     if (Refused_Edit) return Keep_Open(*this, *Refused_Edit);
-    if (Refuse_Patm(*this, *edit_patm, {Patm_Too_Low, Patm_Too_High, ui::Error_Caption})) return;
+    const std::string too_low = state::Too_Low_Message(Patm);
+    const std::string too_high = state::Too_High_Message(Patm);
+    if (Refuse_Patm(*this, *edit_patm, {too_low, too_high, ui::Error_Caption})) return;
     // A text that is not a number stops here: the fields before it keep their new values, the
     // pressure is not applied, and the dialog closes as OK set it to.
     for (const Unit& unit : Units) this->*unit.stored = Value_At_Ok(unit);

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/pressure_ranges.h"
 #include "state/pressure_conversions.h"
+#include "state/pressure_ranges.h"
 #include "ui/application.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
@@ -42,9 +42,9 @@ private:
         float state::Pressure_Set::*value;
         std::string_view mask;
         state::Pressure_Set (*convert)(float);
-        Passed_Bound (*bound_passed)(float);
-        std::string_view too_low;
-        std::string_view too_high;
+        state::Passed_Bound (*bound_passed)(float);
+        // The quantity's short name in its refusals.
+        std::string_view name;
         // An elevation: left empty for a pressure the elevation's fit does not hold for.
         bool elevation;
     };

@@ -20,10 +20,27 @@ std::string Limit_Order_Message(std::string_view name) {
 
 std::string Too_Large_Message(std::string_view name) { return Reinput_Message(name, " is too large"); }
 
-std::optional<std::string> Range_Message(std::string_view name, double value, double lower, double upper) {
-    if (value > upper) return Too_High_Message(name);
-    if (value < lower) return Too_Low_Message(name);
+Passed_Bound Bound_Passed(double value, double lower, double upper) {
+    if (value > upper) return Passed_Bound::High;
+    if (value < lower) return Passed_Bound::Low;
+    return Passed_Bound::None;
+}
+
+Passed_Bound Bound_Passed(double value, const Entry_Range& range) {
+    return Bound_Passed(value, range.lowest, range.highest);
+}
+
+std::optional<std::string> Bound_Message(std::string_view name, Passed_Bound passed) {
+    switch (passed) {
+    case Passed_Bound::High: return Too_High_Message(name);
+    case Passed_Bound::Low: return Too_Low_Message(name);
+    case Passed_Bound::None: break;
+    }
     return std::nullopt;
+}
+
+std::optional<std::string> Range_Message(std::string_view name, double value, double lower, double upper) {
+    return Bound_Message(name, Bound_Passed(value, lower, upper));
 }
 
 }  // namespace state

@@ -29,8 +29,18 @@ std::string Too_Low_Message(std::string_view name);
 std::string Limit_Order_Message(std::string_view name);
 std::string Too_Large_Message(std::string_view name);
 
-// The message of a value beyond a limit, by the quantity's short name ("Tdb", "Eff."): the "too
-// high" one above upper (tested first), the "too low" one below lower, none within both.
+// Which limit of a range a value lies beyond, if any.
+enum class Passed_Bound { None, Low, High };
+
+// Above upper (tested first), below lower, or within both; a value equal to a limit lies within.
+Passed_Bound Bound_Passed(double value, double lower, double upper);
+Passed_Bound Bound_Passed(double value, const Entry_Range& range);
+
+// The message of a passed limit, by the quantity's short name ("Tdb", "Eff."): the "too high" one
+// or the "too low" one; none when no limit was passed.
+std::optional<std::string> Bound_Message(std::string_view name, Passed_Bound passed);
+
+// The message of a value beyond a limit (Bound_Passed, Bound_Message).
 std::optional<std::string> Range_Message(std::string_view name, double value, double lower, double upper);
 
 }  // namespace state

@@ -1,16 +1,13 @@
+#include "state/pressure_ranges.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 
-#include "dialogs/pressure_ranges.h"
 #include "numtext/mask_format.h"
 #include "numtext/text_to_number.h"
 
-using namespace dialogs;
-using state::From_ft;
-using state::From_kPa;
-using state::From_m;
-using state::Pressure_Set;
+using namespace state;
 
 namespace {
 
