@@ -14,9 +14,8 @@ const Current_Column All_Columns[] = {State_Sheet, Other_Columns[0], Other_Colum
 const char* const Entry_Tags[] = {"tdb", "rh", "twb", "tdp", "ah", "h", "sv", "dos", "pw"};
 
 // A field left without typing, at a state that a sheet switch has loaded from the column's rounded
-// texts: the entry's change test finds the text unchanged, so the state stays as it is (but for H,
-// whose change test reads a decimal more than the field shows), and whatever the entry does, the
-// window shows real air.
+// texts: the entry's change test finds the text unchanged, so the state stays as it is, and
+// whatever the entry does, the window shows real air.
 class Pass_Through_Test : public Sheet_Test {
 protected:
     hygrodex::State_Column column_of(const Current_Column& column) const {
@@ -53,9 +52,7 @@ TEST_F(Pass_Through_Test, AFieldLeftAsItWasChangesNothingAndNoColumnShowsMoreVap
                 const auto loaded = fields(state());
                 driver.press_into(edit_of(column, tag));
                 leave();
-                if (tag != "h") {
-                    EXPECT_EQ(fields(state()), loaded);
-                }
+                EXPECT_EQ(fields(state()), loaded);
                 EXPECT_TRUE(Holds_Real_Air(state()));
                 EXPECT_TRUE(Shows_Real_Air(column_of(column)));
             }
