@@ -287,8 +287,6 @@ TEST_F(Big_Table_On_Screen, ScrollBarsScrollTheModelAndTheFirstCellsStartRightAf
         EXPECT_EQ(down().value(), row_bar);
         EXPECT_EQ(grid().left_col(), col_bar + 1);
         EXPECT_EQ(grid().top_row(), row_bar + 1);
-        EXPECT_EQ(grid().left_col(), across().value() + 1);
-        EXPECT_EQ(grid().top_row(), down().value() + 1);
         EXPECT_EQ(first_cell_at(), QPoint(0, 0));
         EXPECT_EQ(grid_view().horizontalHeader()->sectionViewportPosition(across().value()), 0);
         EXPECT_EQ(grid_view().verticalHeader()->sectionViewportPosition(down().value()), 0);
