@@ -18,12 +18,13 @@ namespace {
 // A second state as the Process sheet shows it: Tdb 25.5, RH 40, the rest rounded by the masks.
 const Names Second_Texts = {"25.5",   "40",      "17.2", "10.9",  "0.0082", "46.5",
                             "0.8571", "2439.29", "39.5", "4.246", "2.123"};
-// Second_Texts with every decimal the Diff. column's masks show: Tdb and RH with two, Pws with five,
-// so that a mask with a decimal too few or too many shows in the difference.
-const Names Second_Texts_All_Decimals = {"25.57",  "40.25",   "17.2", "10.9",    "0.0082", "46.5",
-                                         "0.8571", "2439.29", "39.5", "4.24613", "2.123"};
-// Second_Texts_All_Decimals - Start_Texts with the Diff. column's masks (Pws with four decimals, Pw
-// with two).
+// Second_Texts with one decimal more than the Diff. column's masks show: each difference shows a
+// last digit that a mask with a decimal too few would drop, and has a further one that a mask with
+// a decimal too many would show.
+const Names Second_Texts_One_Decimal_More = {"25.573",  "40.254",   "17.203", "10.902",  "0.00823", "46.5004",
+                                             "0.85713", "2439.293", "39.503", "4.24613", "2.123"};
+// Second_Texts_One_Decimal_More - Start_Texts with the Diff. column's masks (Pws with four decimals,
+// Pw with two).
 const Names Second_Minus_Start = {"5.57",   "-9.75",  "3.41",  "1.75",   "0.0009", "7.955",
                                   "0.0169", "-13.31", "-9.92", "1.9071", "0.95"};
 
@@ -215,7 +216,7 @@ TEST_F(Process_Sheet_Test, CalWritesState2MinusState1FromTheTextsWhicheverColumn
         focus_outside_the_columns();
         if (!button(active).down()) driver.click(button_name(active));
         // Filled after the switch, which rewrites the active column with the state masks.
-        fill(Col_two2, Second_Texts_All_Decimals);
+        fill(Col_two2, Second_Texts_One_Decimal_More);
         const auto before = fields(state());
         drawings.count = 0;
         driver.click("Btn_2cal");
@@ -228,7 +229,7 @@ TEST_F(Process_Sheet_Test, CalWritesState2MinusState1FromTheTextsWhicheverColumn
         EXPECT_TRUE(chart_shows("State 2"));
         EXPECT_EQ(fields(state()), before) << "Cal. does not touch the current state";
         EXPECT_EQ(texts(Col_two1), Start_Texts);
-        EXPECT_EQ(texts(Col_two2), Second_Texts_All_Decimals);
+        EXPECT_EQ(texts(Col_two2), Second_Texts_One_Decimal_More);
     }
 }
 
