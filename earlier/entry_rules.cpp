@@ -1,6 +1,6 @@
 #include "earlier/entry_rules.h"
 
-#include "earlier/texts.h"
+#include "texts/moistrel.h"
 
 #include "state/entry_chains.h"
 #include "state/entry_limits.h"

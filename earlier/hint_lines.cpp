@@ -4,7 +4,7 @@
 
 #include "earlier/psy.h"
 #include "earlier/status_panels.h"
-#include "earlier/texts.h"
+#include "texts/moistrel.h"
 #include "ui/containers.h"
 #include "ui/static_controls.h"
 

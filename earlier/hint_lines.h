@@ -6,8 +6,8 @@
 
 #include "commands/hint_limits.h"
 #include "earlier/entry_rules.h"
-#include "earlier/texts.h"
 #include "state/air_state.h"
+#include "texts/moistrel.h"
 
 namespace moistrel {
 

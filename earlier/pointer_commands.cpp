@@ -2,9 +2,10 @@
 #include "chart/pixel_to_point.h"
 #include "chart/pointer_state.h"
 #include "earlier/chart/moves.h"
+#include "earlier/pointer_texts.h"
 #include "earlier/psy.h"
 #include "earlier/status_panels.h"
-#include "earlier/texts.h"
+#include "texts/moistrel.h"
 #include "ui/containers.h"
 
 using chart::Chart_Point;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "dialogs/patm_refusal.h"
-#include "earlier/texts.h"
 #include "numtext/number_keys.h"
+#include "texts/moistrel.h"
 #include "ui/application.h"
 #include "ui/calling.h"
 #include "ui/edit.h"

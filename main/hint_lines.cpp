@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "commands/hint_limits.h"
-#include "main/message_lines.h"
 #include "main/psy.h"
 #include "main/status_panels.h"
-#include "main/texts.h"
+#include "texts/hygrodex.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
 
@@ -24,20 +23,15 @@ using commands::SV_Limits;
 using commands::Tdp_Limits;
 using commands::Twb_Limits;
 
-// What an entered field writes. With limits, line2 is the format of the range they fill in.
+// What an entered field writes. With limits, the second line is the format of the range they fill
+// in.
 struct Hint_Lines {
-    std::string_view line1;
-    std::string_view line2;
-    std::string_view line3;
+    Message_Lines text;
     commands::Limits_Of limits = nullptr;
 };
 
 // After the pad the air is cooler, but never below the outdoor wet bulb.
 commands::Range_Limits after_pad_limits(const state::Air_State& state) { return {state.Twb, state.Tdb}; }
-
-constexpr std::string_view Based_On_Tdb = "Based on current Tdb.";
-constexpr std::string_view No_Input = "No input allowed.";
-constexpr std::string_view Percent_Range = "Range : 0 % <--> 100 %";
 
 struct Row_Hint {
     Row row;
@@ -45,17 +39,17 @@ struct Row_Hint {
 };
 
 constexpr std::array<Row_Hint, Row_Count> Row_Hints{{
-    {Row::Tdb, {"Dry bulb temperature", "Range : -40  <--> 70 degree C", ""}},
-    {Row::RH, {"Relative Humidity", Percent_Range, ""}},
-    {Row::Twb, {"Wet bulb temperature", "Range : %2.2f C <--> %2.2f C", Based_On_Tdb, Twb_Limits}},
-    {Row::Tdp, {"Dew Point Temperature", "Range : %2.2f C <--> %2.2f C", Based_On_Tdb, Tdp_Limits}},
-    {Row::AH, {"Absolute Humidity (Humidity Ratio)", "Range : %1d kg/kg <--> %1.4f kg/kg", Based_On_Tdb, AH_Limits}},
-    {Row::H, {"Enthalpy", "Range : %1.3f  <--> %1.3f kJ/kg", Based_On_Tdb, H_Limits}},
-    {Row::SV, {"Specific volume", "Range : %1.4f <--> %1.4f m3/kg", Based_On_Tdb, SV_Limits}},
-    {Row::Hfg, {"Heat of vaporization", No_Input, ""}},
-    {Row::DOS, {"Degree of Saturation", Percent_Range, ""}},
-    {Row::Pws, {"Saturated Vapor Pressure", No_Input, ""}},
-    {Row::Pw, {"Pressure of water vapor", "Range : %1d kPa <--> %1.4f kPa", Based_On_Tdb, Pw_Limits}},
+    {Row::Tdb, {hint::Tdb}},
+    {Row::RH, {hint::RH}},
+    {Row::Twb, {hint::Twb, Twb_Limits}},
+    {Row::Tdp, {hint::Tdp, Tdp_Limits}},
+    {Row::AH, {hint::AH, AH_Limits}},
+    {Row::H, {hint::H, H_Limits}},
+    {Row::SV, {hint::SV, SV_Limits}},
+    {Row::Hfg, {hint::Hfg}},
+    {Row::DOS, {hint::DOS}},
+    {Row::Pws, {hint::Pws}},
+    {Row::Pw, {hint::Pw, Pw_Limits}},
 }};
 
 constexpr bool row_hints_in_row_order() {
@@ -65,18 +59,17 @@ constexpr bool row_hints_in_row_order() {
 }
 static_assert(row_hints_in_row_order(), "Row_Hints must be indexed by Row");
 
-constexpr Hint_Lines After_Pad_Tdb_Hint = {"Tdb after passing through the pad", "Range : %2.2f  <--> %2.2f C",
-                                           "Based on Outdoor condition.", after_pad_limits};
-constexpr Hint_Lines Efficiency_Hint = {"Efficiency", Percent_Range, ""};
-constexpr Hint_Lines Output_Hint = {No_Input, "", ""};
+constexpr Hint_Lines After_Pad_Tdb_Hint = {hint::After_Pad_Tdb, after_pad_limits};
+constexpr Hint_Lines Efficiency_Hint = {hint::Efficiency};
+constexpr Hint_Lines Output_Hint = {hint::Output};
 
 }  // namespace
 
 void TForm1::Bind_Hints() {
     const auto show = [this](const Hint_Lines& lines) {
         return [this, &lines](ui::Control&) {
-            const std::string range = commands::Range_Line(lines.line2, lines.limits, State);
-            Write_Message_Lines({lines.line1, range, lines.line3});
+            const std::string range = commands::Range_Line(lines.text.second, lines.limits, State);
+            Write_Message_Lines({lines.text.first, range, lines.text.third});
         };
     };
     // Edit_tdbEnter to Edit_pwEnter: a row's hint is the same in every current-state column; the

@@ -1,6 +1,6 @@
 #include "commands/key_filter.h"
 #include "main/psy.h"
-#include "main/texts.h"
+#include "texts/hygrodex.h"
 #include "ui/static_controls.h"
 
 namespace hygrodex {

@@ -1,8 +1,7 @@
-#include "main/message_lines.h"
-
 #include <string>
 
 #include "main/psy.h"
+#include "texts/hygrodex.h"
 #include "ui/static_controls.h"
 
 namespace hygrodex {

@@ -4,11 +4,11 @@
 
 #include "main/psy.h"
 #include "main/range_messages.h"
-#include "main/texts.h"
 #include "numtext/mask_format.h"
 #include "numtext/text_to_number.h"
 #include "state/entry_ranges.h"
 #include "state/evaporative_pad.h"
+#include "texts/hygrodex.h"
 #include "ui/application.h"
 #include "ui/static_controls.h"
 
@@ -38,7 +38,7 @@ void TForm1::Edit_ptdb2Exit(ui::Control&) {
     const std::string text = Col_pad_after[Row::Tdb].text();
     if (text.empty()) return;
     const float t2 = numtext::text_to_single(text);
-    if (!Within_Limits(application(), "Tdb", t2, State.Twb, State.Tdb)) return;
+    if (!Within_Limits(application(), refusal_name::Tdb, t2, State.Twb, State.Tdb)) return;
     if (text == shown_text(Row::Tdb, State)) return;
     Message3->set_caption("");
     const Air_State after = After_Pad_State(State, t2);
@@ -52,7 +52,8 @@ void TForm1::Edit_peffExit(ui::Control&) {
     const std::string text = Edit_peff->text();
     if (text.empty()) return;
     const float efficiency = numtext::text_to_single(text);
-    if (Within_Limits(application(), "Eff.", efficiency, Percent_Range.lowest, Percent_Range.highest)) Calc_Pad();
+    if (Within_Limits(application(), refusal_name::Efficiency, efficiency, Percent_Range.lowest, Percent_Range.highest))
+        Calc_Pad();
 }
 
 void TForm1::Calc_Pad() {

@@ -4,9 +4,9 @@
 
 #include "engine/float_env.h"
 #include "main/psy.h"
-#include "main/texts.h"
 #include "numtext/mask_format.h"
 #include "numtext/variant_text.h"
+#include "texts/hygrodex.h"
 #include "ui/application.h"
 #include "ui/buttons.h"
 #include "ui/static_controls.h"

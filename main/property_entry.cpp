@@ -7,6 +7,7 @@
 #include "engine/float_env.h"
 #include "state/entry_chains.h"
 #include "state/entry_ranges.h"
+#include "texts/hygrodex.h"
 
 namespace hygrodex {
 
@@ -32,19 +33,26 @@ Property_Entry shown_as_masked(commands::Entry_Rule rule, Row row, std::string_v
 
 const Property_Entry Entries[] = {
     shown_as_masked({false, highest<state::Tdb_Range>, lowest<state::Tdb_Range>, ruleless<state::Enter_Tdb>}, Row::Tdb,
-                    "Tdb"),
+                    refusal_name::Tdb),
     shown_as_masked({false, highest<state::Percent_Range>, lowest<state::Percent_Range>, ruleless<state::Enter_RH>},
-                    Row::RH, "RH"),
-    shown_as_masked({true, state::Wet_Entry_Top, of_state<state::Twb_Min>, state::Enter_Twb}, Row::Twb, "Twb"),
-    shown_as_masked({false, state::Wet_Entry_Top, of_state<state::Tdp_Min>, state::Enter_Tdp}, Row::Tdp, "Tdp"),
-    shown_as_masked({false, of_state<state::AH_Sat>, fixed<0.0f>, ruleless<state::Enter_AH>}, Row::AH, "AH"),
+                    Row::RH, refusal_name::RH),
+    shown_as_masked({true, state::Wet_Entry_Top, of_state<state::Twb_Min>, state::Enter_Twb}, Row::Twb,
+                    refusal_name::Twb),
+    shown_as_masked({false, state::Wet_Entry_Top, of_state<state::Tdp_Min>, state::Enter_Tdp}, Row::Tdp,
+                    refusal_name::Tdp),
+    shown_as_masked({false, of_state<state::AH_Sat>, fixed<0.0f>, ruleless<state::Enter_AH>}, Row::AH,
+                    refusal_name::AH),
     // Shown with three decimals, compared with four.
-    {{false, of_state<state::H_Sat>, of_state<state::H_Min>, ruleless<state::Enter_H>}, Row::H, "H", "###0.####"},
+    {{false, of_state<state::H_Sat>, of_state<state::H_Min>, ruleless<state::Enter_H>},
+     Row::H,
+     refusal_name::H,
+     "###0.####"},
     shown_as_masked({false, of_state<state::SV_Sat>, of_state<state::SV_Min>, ruleless<state::Enter_SV>}, Row::SV,
-                    "SV"),
+                    refusal_name::SV),
     shown_as_masked({false, highest<state::Percent_Range>, lowest<state::Percent_Range>, dos_in_percent}, Row::DOS,
-                    "dos"),
-    shown_as_masked({false, of_state<commands::Stored_Pws>, fixed<0.0f>, ruleless<state::Enter_Pw>}, Row::Pw, "Pw"),
+                    refusal_name::DOS),
+    shown_as_masked({false, of_state<commands::Stored_Pws>, fixed<0.0f>, ruleless<state::Enter_Pw>}, Row::Pw,
+                    refusal_name::Pw),
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "main/psy.h"
-#include "main/texts.h"
+#include "texts/hygrodex.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
 

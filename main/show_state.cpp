@@ -1,5 +1,5 @@
 #include "main/psy.h"
-#include "main/texts.h"
+#include "texts/hygrodex.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
 

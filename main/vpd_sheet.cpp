@@ -6,11 +6,11 @@
 #include "engine/float_env.h"
 #include "main/psy.h"
 #include "main/range_messages.h"
-#include "main/texts.h"
 #include "numtext/mask_format.h"
 #include "numtext/text_to_number.h"
 #include "state/entry_ranges.h"
 #include "state/leaf_state.h"
+#include "texts/hygrodex.h"
 #include "ui/application.h"
 #include "ui/buttons.h"
 #include "ui/static_controls.h"
@@ -40,7 +40,7 @@ void TForm1::Edit_vtdb2Exit(ui::Control&) {
     const std::string text = Col_vpd_leaf[Row::Tdb].text();
     if (text.empty()) return;
     const float leaf_tdb = numtext::text_to_single(text);
-    if (!Within_Limits(application(), "Tdb", leaf_tdb, Tdb_Range.lowest, Tdb_Range.highest)) return;
+    if (!Within_Limits(application(), refusal_name::Tdb, leaf_tdb, Tdb_Range.lowest, Tdb_Range.highest)) return;
     const Air_State leaf = Leaf_State(State.Patm, leaf_tdb);
     const float deficit = Vapour_Pressure_Deficit(leaf_tdb, State.Pw);
     const float leaf_minus_air = difference(leaf_tdb, State.Tdb);

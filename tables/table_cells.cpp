@@ -11,17 +11,18 @@
 #include "state/air_state.h"
 #include "state/entry_limits.h"
 #include "state/state_steps.h"
+#include "texts/hygrodex.h"
 
 using state::Air_State;
 using state::RH_From_Twb;
 using state::Saturation_AH;
 using state::Twb_Min;
+namespace tables_text = hygrodex::tables_window;
 
 namespace tables {
 
 namespace {
 
-constexpr std::string_view No_Value = "N/A";
 constexpr std::string_view Degree_Mask = "###0.##";
 constexpr std::string_view Pressure_Mask = "###0.###";
 constexpr double Grams_Per_Kilogram = 1000;
@@ -122,57 +123,17 @@ struct Table_Definition {
 };
 
 constexpr Table_Definition Tables[Table_Count] = {
-    {{"Twb Table", "Twb:", "Wet Bulb Temperature", "(in degree C)"},
-     Degree_Mask,
-     twb_cell,
-     Saturated_Cell::Computed,
-     true},
-    {{"WBD Table", "WBD:", "Wet Bulb Depression", "(in degree C)"},
-     Degree_Mask,
-     wbd_cell,
-     Saturated_Cell::Computed,
-     true},
-    {{"RH Table", "RH:", "Relative Humidity", "(in %)"}, Degree_Mask, rh_cell, Saturated_Cell::Computed, true},
-    {{"VPD Table", "VPD:", "Vapor Pressure Deficit of Air", "(in kPa)"},
-     Pressure_Mask,
-     vpd_cell,
-     Saturated_Cell::Zero,
-     false},
-    {{"VPD' Table", "VPD':", "Vapor Pressure Deficit of Air", "(in kPa)"},
-     Pressure_Mask,
-     vpd_at_twb_cell,
-     Saturated_Cell::Zero,
-     true},
-    {{"Tdp1 Table", "Tdp:", "Dew Point Temperature", "(in degree C)"},
-     Degree_Mask,
-     tdp_cell,
-     Saturated_Cell::Tdb,
-     true},
-    {{"Tdp2 Table", "Tdp:", "Dew Point Temperature", "(in degree C)"},
-     Degree_Mask,
-     tdp_cell,
-     Saturated_Cell::Tdb,
-     true},
-    {{"THI1 Table", "THI:", "Temperature Humidity Index", "(in degree C)"},
-     Degree_Mask,
-     thi_cell,
-     Saturated_Cell::Computed,
-     true},
-    {{"THI2 Table", "THI:", "Temperature Humidity Index", "(in degree C)"},
-     Degree_Mask,
-     thi_cell,
-     Saturated_Cell::Computed,
-     true},
-    {{"AHD Table", "AHD:", "Absolute Humidity Deficit", "(x0.001 kg/kg DA)"},
-     Pressure_Mask,
-     ahd_cell,
-     Saturated_Cell::Zero,
-     true},
-    {{"AHD' Table", "AHD':", "Absolute Humidity Deficit", "(x0.001 kg/kg DA)"},
-     Pressure_Mask,
-     ahd_at_twb_cell,
-     Saturated_Cell::Zero,
-     true},
+    {tables_text::heading::Twb, Degree_Mask, twb_cell, Saturated_Cell::Computed, true},
+    {tables_text::heading::WBD, Degree_Mask, wbd_cell, Saturated_Cell::Computed, true},
+    {tables_text::heading::RH, Degree_Mask, rh_cell, Saturated_Cell::Computed, true},
+    {tables_text::heading::VPD, Pressure_Mask, vpd_cell, Saturated_Cell::Zero, false},
+    {tables_text::heading::VPD_At_Twb, Pressure_Mask, vpd_at_twb_cell, Saturated_Cell::Zero, true},
+    {tables_text::heading::Tdp1, Degree_Mask, tdp_cell, Saturated_Cell::Tdb, true},
+    {tables_text::heading::Tdp2, Degree_Mask, tdp_cell, Saturated_Cell::Tdb, true},
+    {tables_text::heading::THI1, Degree_Mask, thi_cell, Saturated_Cell::Computed, true},
+    {tables_text::heading::THI2, Degree_Mask, thi_cell, Saturated_Cell::Computed, true},
+    {tables_text::heading::AHD, Pressure_Mask, ahd_cell, Saturated_Cell::Zero, true},
+    {tables_text::heading::AHD_At_Twb, Pressure_Mask, ahd_at_twb_cell, Saturated_Cell::Zero, true},
 };
 
 // Runs the computations of one table with math-error reports kept from the user: a report, a
@@ -223,7 +184,7 @@ Column column_at(std::int64_t tdb, float patm, Row_Axis rows, Quiet_Computation&
 // column's Tdb to the last digit.
 std::string header_text(std::int64_t value) { return numtext::int_to_text(static_cast<std::int32_t>(value)); }
 
-std::string no_value() { return std::string(No_Value); }
+std::string no_value() { return std::string(tables_text::No_Value); }
 
 std::optional<std::string> special_text(const Table_Definition& table, Row_Axis rows, const Column& column,
                                         std::int64_t row) {

@@ -6,18 +6,12 @@
 #include <vector>
 
 #include "tables/table_kind.h"
+#include "texts/hygrodex.h"
 
 namespace tables {
 
-// The texts that name a listed table: the caption of the table's group and the three message
-// lines.
-struct Table_Heading {
-    std::string_view caption;
-    std::string_view message1;
-    std::string_view message2;
-    std::string_view message3;
-};
-
+// What "List" shows of the table it lists.
+using Table_Heading = hygrodex::tables_window::Table_Heading;
 const Table_Heading& table_heading(Table_Kind kind);
 
 // The values of one axis: low to high in steps (at least 1), as the inputs give them.

@@ -8,6 +8,7 @@
 #include "numtext/text_to_number.h"
 #include "state/entry_ranges.h"
 #include "tables/tables.h"
+#include "texts/hygrodex.h"
 #include "ui/calling.h"
 #include "ui/enter_walk.h"
 
@@ -24,34 +25,16 @@ namespace tables {
 // below tell its members apart.
 namespace {
 
-struct Hint {
-    std::string_view line1;
-    std::string_view line2;
-    std::string_view line3;
-};
-
-constexpr Hint Tdb_Low_Hint = {"Lower Limit of Tdb", "Range : -40  <--> 70", "degree C"};
-constexpr Hint Tdb_High_Hint = {"Upper Limit of Tdb", "Range : -40  <--> 70", "degree C"};
-constexpr Hint Tdb_Step_Hint = {"Interval between", "two Tdb columns.", "Unit : degree C"};
+namespace hint = hygrodex::tables_window::hint;
+namespace refusal_name = hygrodex::refusal_name;
+using hygrodex::Message_Lines;
 
 // By input, in the order of Table_Input.
-constexpr std::array<Hint, Table_Input_Count> RH_Row_Hints = {{
-    Tdb_Low_Hint,
-    Tdb_High_Hint,
-    {"Lower Limit of RH", "Range : 0  <--> 100 %", ""},
-    {"Upper Limit of RH", "Range : 0  <--> 100 %", ""},
-    Tdb_Step_Hint,
-    {"Interval between", "two RH rows.", "Unit : %"},
-}};
+constexpr std::array<Message_Lines, Table_Input_Count> RH_Row_Hints = {
+    {hint::Tdb_Low, hint::Tdb_High, hint::RH_Low, hint::RH_High, hint::Tdb_Step, hint::RH_Step}};
 
-constexpr std::array<Hint, Table_Input_Count> Twb_Row_Hints = {{
-    Tdb_Low_Hint,
-    Tdb_High_Hint,
-    {"Lower Limit of Twb", "Range : -40  <--> 70", "degree C"},
-    {"Upper Limit of Twb", "Range : -40  <--> 70", "degree C"},
-    Tdb_Step_Hint,
-    {"Interval between", "two Twb rows.", "Unit : degree C"},
-}};
+constexpr std::array<Message_Lines, Table_Input_Count> Twb_Row_Hints = {
+    {hint::Tdb_Low, hint::Tdb_High, hint::Twb_Low, hint::Twb_High, hint::Tdb_Step, hint::Twb_Step}};
 
 // The range a limit edit warns about, by the quantity's short name.
 struct Limit_Range {
@@ -59,9 +42,9 @@ struct Limit_Range {
     Entry_Range range;
 };
 
-constexpr Limit_Range Tdb_Limits = {"Tdb", Tdb_Range};
-constexpr Limit_Range RH_Limits = {"RH", Percent_Range};
-constexpr Limit_Range Twb_Limits = {"Twb", Tdb_Range};
+constexpr Limit_Range Tdb_Limits = {refusal_name::Tdb, Tdb_Range};
+constexpr Limit_Range RH_Limits = {refusal_name::RH, Percent_Range};
+constexpr Limit_Range Twb_Limits = {refusal_name::Twb, Tdb_Range};
 
 bool is_tdb_limit(Table_Input input) { return input == Table_Input::Tdb_Low || input == Table_Input::Tdb_High; }
 
@@ -131,8 +114,7 @@ void Tpsytable::Warn_Range(ui::Control& sender, Row_Axis rows, Table_Input input
 }
 
 void Tpsytable::Show_Hint(Row_Axis rows, Table_Input input) {
-    const Hint& hint = (rows == Row_Axis::RH ? RH_Row_Hints : Twb_Row_Hints)[static_cast<std::size_t>(input)];
-    Write_Messages(hint.line1, hint.line2, hint.line3);
+    Write_Messages((rows == Row_Axis::RH ? RH_Row_Hints : Twb_Row_Hints)[static_cast<std::size_t>(input)]);
 }
 
 }  // namespace tables

@@ -4,18 +4,21 @@
 #include "numtext/text_to_number.h"
 #include "state/entry_ranges.h"
 #include "tables/tables.h"
+#include "texts/hygrodex.h"
 
 namespace tables {
 
 namespace {
 
-constexpr std::string_view Table_Caption = "Table";
+namespace tables_text = hygrodex::tables_window;
+namespace refusal_name = hygrodex::refusal_name;
 
 std::string refusal_text(Table_Refusal refusal, Row_Axis rows) {
     switch (refusal) {
-    case Table_Refusal::Tdb_Order: return state::Limit_Order_Message("Tdb");
-    case Table_Refusal::Row_Order: return state::Limit_Order_Message(rows == Row_Axis::RH ? "RH" : "Twb");
-    case Table_Refusal::Too_Large: return state::Too_Large_Message("Table");
+    case Table_Refusal::Tdb_Order: return state::Limit_Order_Message(refusal_name::Tdb);
+    case Table_Refusal::Row_Order:
+        return state::Limit_Order_Message(rows == Row_Axis::RH ? refusal_name::RH : refusal_name::Twb);
+    case Table_Refusal::Too_Large: return state::Too_Large_Message(refusal_name::Table);
     case Table_Refusal::None: break;
     }
     return {};
@@ -33,7 +36,7 @@ void Tpsytable::Btn_countClick(ui::Control&) {
     if (found == Table_Sheets.end()) return;
     const Table_Heading& heading = table_heading(found->kind);
     gtable->set_caption(std::string(heading.caption));
-    Write_Messages(heading.message1, heading.message2, heading.message3);
+    Write_Messages(heading.lines);
 
     const Table_Sheet& sheet = Sheets[static_cast<std::size_t>(found->kind)];
     Table_Span tdb;
@@ -64,8 +67,8 @@ void Tpsytable::Show_Table(Table_Texts& texts) {
 }
 
 void Tpsytable::Btn_clsClick(ui::Control&) {
-    Write_Messages("", "", "");
-    gtable->set_caption(std::string(Table_Caption));
+    Write_Messages({});
+    gtable->set_caption(std::string(tables_text::Empty_Caption));
     ui::String_Grid& grid = *StringGrid_table;
     const ui::String_Grid::Update update(grid);
     grid.set_col_count(Table_Grid_Cols);

@@ -2,6 +2,7 @@
 
 #include "numtext/mask_format.h"
 #include "numtext/text_to_number.h"
+#include "texts/hygrodex.h"
 
 namespace tables {
 
@@ -29,7 +30,7 @@ void Tpsytable::Select_ahd2() { Select(Table_ahd2); }
 void Tpsytable::Get_Patm() {
     const std::optional<float> typed = Typed_Patm();
     Table_Patm = typed ? *typed : Patm_Sources.applied();
-    label_patm->set_caption("Patm : " + numtext::format_mask(Table_Patm, "###0.###") + " kPa");
+    label_patm->set_caption(hygrodex::tables_window::Patm_Label(numtext::format_mask(Table_Patm, "###0.###")));
 }
 
 std::optional<float> Tpsytable::Typed_Patm() const {
@@ -38,10 +39,10 @@ std::optional<float> Tpsytable::Typed_Patm() const {
     return patm;
 }
 
-void Tpsytable::Write_Messages(std::string_view line1, std::string_view line2, std::string_view line3) {
-    Message1->set_caption(std::string(line1));
-    Message2->set_caption(std::string(line2));
-    Message3->set_caption(std::string(line3));
+void Tpsytable::Write_Messages(const hygrodex::Message_Lines& lines) {
+    Message1->set_caption(std::string(lines.first));
+    Message2->set_caption(std::string(lines.second));
+    Message3->set_caption(std::string(lines.third));
 }
 
 }  // namespace tables

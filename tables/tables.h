@@ -7,6 +7,7 @@
 
 #include "tables/table_cells.h"
 #include "tables/table_kind.h"
+#include "texts/hygrodex.h"
 #include "ui/application.h"
 #include "ui/buttons.h"
 #include "ui/containers.h"
@@ -88,7 +89,7 @@ private:
     std::optional<float> Typed_Patm() const;
     // The listed table into the grid, every cell but the corner.
     void Show_Table(Table_Texts& texts);
-    void Write_Messages(std::string_view line1, std::string_view line2, std::string_view line3);
+    void Write_Messages(const hygrodex::Message_Lines& lines);
 
     // The handlers of the input controls: step labels, key filters with the Enter walk, range
     // warnings, hint lines.

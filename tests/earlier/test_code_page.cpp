@@ -80,7 +80,7 @@ TEST(Code_Page, TheCheckerWritesBig5AndRefusesWhatIsOutsideIt) {
 // The program's texts were held in code page 950: every one of them must have a Big5 form. The
 // windows carry their captions; every other text of the program is a literal of its texts file.
 TEST_F(Moistrel_Test, EveryTextOfTheEarlierEditionCanBeWrittenInCodePage950) {
-    Names texts = literals_of(Source_Root / "earlier" / "texts.h");
+    Names texts = literals_of(Source_Root / "texts" / "moistrel.h");
     EXPECT_GT(texts.size(), 30u);
     for (const ui::Form* window : {static_cast<const ui::Form*>(&form), static_cast<const ui::Form*>(&about_box),
                                    static_cast<const ui::Form*>(&settings)})
@@ -91,6 +91,38 @@ TEST_F(Moistrel_Test, EveryTextOfTheEarlierEditionCanBeWrittenInCodePage950) {
 
     EXPECT_GT(texts.size(), 100u);
     for (const std::string& text : texts) EXPECT_TRUE(writable_in_code_page_950(text)) << "\"" << text << "\"";
+}
+
+// The same check on the texts as the user meets them, so that a text written outside the texts
+// file, or one put together at run time, is caught where it is shown: a field's hint with its
+// range, a refusal, a key request, the pointer's status texts, a hover text and a refused
+// pressure's box.
+TEST_F(Moistrel_Test, EveryTextTheWindowsShowCanBeWrittenInCodePage950) {
+    driver.press_into("Edit_twb");
+    Names shown = {text("Message1"), text("Message2")};
+    enter("Edit_tdb", "70.01");
+    shown.push_back(text("Message3"));
+    driver.press_into("Edit_tdb");
+    driver.key('a');
+    shown.push_back(text("Message3"));
+    driver.mouse_down("Chart_Image", 275, 300);
+    driver.mouse_move("Chart_Image", 275, 240);
+    for (int index = 0; index < 3; ++index) shown.push_back(panel(index));
+    driver.mouse_move("GroupBox2", 5, 5);
+    shown.push_back(panel(1));
+    in_settings([](test_support::Driver& dialog) {
+        dialog.enter_text("edit_patm", "1");
+        dialog.click("OKBtn");
+        dialog.escape();
+    });
+    ASSERT_EQ(front_end.boxes.size(), 1u);
+    shown.push_back(front_end.boxes.front().text);
+    shown.push_back(front_end.boxes.front().caption);
+
+    for (const std::string& text : shown) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_TRUE(writable_in_code_page_950(text)) << "\"" << text << "\"";
+    }
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 
 #include "chart/chart_tables.h"
 #include "chart/pointer_state.h"
-#include "earlier/texts.h"
+#include "earlier/pointer_texts.h"
 #include "engine/float_env.h"
 #include "engine/property.h"
 #include "tests/earlier/earlier_chart_test.h"
+#include "texts/moistrel.h"
 
 using chart::Calc_RHCurves;
 using chart::Chart_Fields;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "state/air_state.h"
-
 // Moistrel's own texts, as its users read them: the messages, hints and status texts of its
-// windows. The windows' captions belong to their layouts.
+// windows, each as it is shown or as the format that fills it in. The controls' captions are part
+// of the windows' description and stay in their layouts.
 namespace moistrel {
 
 // What an editable field of the panel writes on the message lines: its name on the first line and
@@ -56,11 +54,9 @@ inline constexpr const char* Pointer_Prompt = "按滑鼠按鍵決定欲查詢點
 
 // Status panel 0 after a click or a move: the point's Tdb and RH.
 inline constexpr std::string_view Point_Format = "圖點：乾球溫度：%2.2f℃,相對溼度：%3.2f％";
-std::string Point_Text(float Tdb, float RH);
 
 // Status panel 2 while the pointer moves: seven values of the state under it.
 inline constexpr std::string_view Readout_Format =
     "目前:Tdb:%2.2f,RH:%3.2f,Tdp:%2.2f,Twb:%2.2f,H:%1.2f,SV:%1.3f,AH:%1.3f";
-std::string Pointer_Readout(const state::Air_State& point);
 
 }  // namespace moistrel

@@ -1,6 +1,7 @@
-#include "earlier/texts.h"
+#include "earlier/pointer_texts.h"
 
 #include "numtext/format_string.h"
+#include "texts/moistrel.h"
 
 namespace moistrel {
 
