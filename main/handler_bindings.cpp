@@ -33,11 +33,9 @@ void TForm1::Bind_Handlers() {
     Btn_vpd->OnClick = ui::calling(this, &TForm1::Btn_vpdClick);
 
     // Every sheet's key filter is the window's one filter (the Process Diff. column has none).
-    const auto filter = [this](ui::Control&, char& key) { Filter_Key(key); };
-    for (const State_Column* column :
-         {&Col_state, &Col_two1, &Col_two2, &Col_pad_outdoor, &Col_pad_after, &Col_vpd_air, &Col_vpd_leaf})
-        for (ui::Edit* edit : column->edits) edit->OnKeyPress = filter;
-    Edit_peff->OnKeyPress = filter;
+    for (const State_Column* column : Typed_Columns())
+        for (ui::Edit* edit : column->edits) edit->OnKeyPress = ui::calling(this, &TForm1::EditKeyPress);
+    Edit_peff->OnKeyPress = ui::calling(this, &TForm1::EditKeyPress);
 
     Bind_Hints();
     Chart_Image->OnMouseMove = ui::calling(this, &TForm1::Chart_ImageMouseMove);
