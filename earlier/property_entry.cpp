@@ -1,7 +1,9 @@
 #include <string>
 
+#include "commands/key_filter.h"
 #include "earlier/entry_rules.h"
 #include "earlier/psy.h"
+#include "earlier/texts.h"
 #include "numtext/text_to_number.h"
 #include "ui/edit.h"
 #include "ui/static_controls.h"
@@ -21,6 +23,10 @@ void TForm1::Enter_Property(Entry entry, const ui::Edit& edit) {
                               .changed = [] { return true; },
                               .accepted = [&] { Message3->set_caption(""); }});
     Show_State();
+}
+
+void TForm1::EditKeyPress(ui::Control&, char& key) {
+    commands::Filter_Entry_Key(key, *Message3, Value_Request, Walk, *this);
 }
 
 }  // namespace moistrel

@@ -25,6 +25,10 @@ namespace chart {
 struct Chart_Point;
 }  // namespace chart
 
+namespace commands {
+struct Zoom_Buttons;
+}  // namespace commands
+
 namespace moistrel {
 
 class TAboutBox;
@@ -57,10 +61,34 @@ public:
 private:
     // The window as data (psy_layout.cpp).
     struct Layout_Tables;
+    // The state panel's fields, the one list of them (state_panel.h).
+    struct State_Panel;
 
     void Create_Layout();
     // Binds every handler of the window to the events that run it.
     void Bind_Handlers();
+
+    // The handlers of the window's events, by the names the program gives them.
+    // The characters of a number pass; Enter moves on through the panel.
+    void EditKeyPress(ui::Control& sender, char& key);
+    // The prompt and the readout of the chart go when the pointer leaves it for the background.
+    void FormMouseMove(ui::Control& sender, ui::Shift_State shift, int X, int Y);
+    // Shows the settings dialog as it was left, without filling it from the current Patm.
+    void N3Click(ui::Menu_Item& sender);
+    void M_aboutClick(ui::Menu_Item& sender);
+    // Ends the program; the exit button and the menu's item run it.
+    void ExitExecute();
+    // Redraws the chart; the line switches and the action run it.
+    void DrawPsyExecute();
+    void ZoomOutClick(ui::Control& sender);
+    void ZoomInClick(ui::Control& sender);
+    // The chart is always centred on Tdb, so the default view has no centre to reset.
+    void BitBtn5Click(ui::Control& sender);
+    void MoveBarChange(ui::Control& sender);
+    // The state under the pointer in panel 2, the prompt in panel 1; nothing else changes.
+    void Chart_ImageMouseMove(ui::Control& sender, ui::Shift_State shift, int X, int Y);
+    // The point under the pointer becomes the state; the focus stays where it is.
+    void Chart_ImageMouseDown(ui::Control& sender, ui::Mouse_Button button, ui::Shift_State shift, int X, int Y);
 
     // Takes the edit's text as the entry's property: limits, message, chain, then Show_State.
     void Enter_Property(Entry entry, const ui::Edit& edit);
@@ -70,10 +98,8 @@ private:
     void Show_Hover_Hint(std::string_view text);
     // Repaints the chart around the state with the ticked families.
     void Draw_Chart();
-    // The state under the pointer in panel 2, the prompt in panel 1; nothing else changes.
-    void Show_Pointer_State(int X, int Y);
-    // The point under the pointer becomes the state; the focus stays where it is.
-    void Take_Pixel(int X, int Y);
+    // Zooms by one of the zoom commands, then redraws.
+    void Zoom(void (*step)(int& half_span, const commands::Zoom_Buttons& buttons));
     // Makes a point of the chart the state, names it in panel 0 and shows it.
     void Take_Point(const chart::Chart_Point& point);
     // Takes the point a move button reaches with the step bar's step.

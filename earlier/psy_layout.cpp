@@ -1,9 +1,11 @@
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "earlier/psy.h"
+#include "earlier/state_panel.h"
 #include "ui/layout.h"
 
 // Moistrel's main window as data: every container lists its controls in creation order.
@@ -14,7 +16,13 @@ namespace {
 template <class T>
 using Field = ui::layout::Field<TForm1, T>;
 using Control_Layout = ui::layout::Control_Layout<TForm1>;
-using Layout = ui::layout::Layout<TForm1>;
+
+// The state panel's edits, created together from the panel's fields.
+struct Panel_Edits {
+    std::span<const Panel_Field> fields;
+};
+
+using Layout = ui::layout::Layout<TForm1, Panel_Edits>;
 using Layout_Entry = Layout::Entry;
 
 // Names and units of the state panel, headings and the like: the window keeps no field for them.
@@ -70,8 +78,7 @@ constexpr Control_Layout unit_label(std::string_view name, int top, std::string_
     return {.field = Unheld_Label, .name = name, .bounds = {Unit_Left, top, 36, Label_Height}, .caption = caption};
 }
 
-constexpr Control_Layout edit(Field<ui::Edit> field, std::string_view name, int top, bool read_only = false,
-                              bool visible = true) {
+constexpr Control_Layout edit(Field<ui::Edit> field, std::string_view name, int top, bool read_only, bool visible) {
     return {.field = field,
             .name = name,
             .bounds = {Edit_Left, top, Edit_Width, Edit_Height},
@@ -80,8 +87,14 @@ constexpr Control_Layout edit(Field<ui::Edit> field, std::string_view name, int 
             .visible = visible};
 }
 
-constexpr bool Read_Only = true;
 constexpr bool Hidden = false;
+
+void create_generated(TForm1& form, ui::Win_Control& panel, const Panel_Edits& edits) {
+    for (const Panel_Field& field : edits.fields) {
+        const bool read_only = !field.entry;
+        ui::layout::create_control(form, panel, edit(field.edit, field.name, field.top, read_only, field.visible));
+    }
+}
 
 constexpr Control_Layout glyph_button(Field<ui::Button> field, std::string_view name, int left, int top, int size,
                                       std::string_view glyph) {
@@ -155,24 +168,7 @@ struct TForm1::Layout_Tables {
         unit_label("Label20", 200, "kPa"),
         unit_label("Label21", 120, "kJ/kg"),
         unit_label("Label22", 168, "kg/kg"),
-        edit(&TForm1::Edit_tdb, "Edit_tdb", 16),
-        edit(&TForm1::Edit_rh, "Edit_rh", 56),
-        edit(&TForm1::Edit_twb, "Edit_twb", 72),
-        edit(&TForm1::Edit_tdp, "Edit_tdp", 88),
-        edit(&TForm1::Edit_ah, "Edit_ah", 104),
-        edit(&TForm1::Edit_h, "Edit_h", 120, Read_Only),
-        edit(&TForm1::Edit_sv, "Edit_sv", 136, Read_Only),
-        edit(&TForm1::Edit_hfg, "Edit_hfg", 152, Read_Only, Hidden),
-        edit(&TForm1::Edit_dos, "Edit_dos", 168),
-        edit(&TForm1::Edit_pws, "Edit_pws", 184, Read_Only),
-        edit(&TForm1::Edit_pw, "Edit_pw", 200),
-    };
-
-    // Enter's walk: the panel's edits top to bottom, round to the first; the hidden Hfg takes no focus
-    // and is passed over.
-    static constexpr Field<ui::Edit> Panel_Walk[] = {
-        &TForm1::Edit_tdb, &TForm1::Edit_rh,  &TForm1::Edit_twb, &TForm1::Edit_tdp, &TForm1::Edit_ah, &TForm1::Edit_h,
-        &TForm1::Edit_sv,  &TForm1::Edit_hfg, &TForm1::Edit_dos, &TForm1::Edit_pws, &TForm1::Edit_pw, &TForm1::Edit_tdb,
+        Panel_Edits{State_Panel::Fields},
     };
 
     // ---- Chart adjustment ----
@@ -242,8 +238,11 @@ void TForm1::Create_Layout() {
     ui::layout::create_menus(*this, Layout_Tables::Menu_Bar);
     // The exit button shows its action's caption.
     Button1->set_caption(Exit->caption());
+    // Enter's walk: the panel's edits top to bottom, round to the first; the hidden Hfg takes no
+    // focus and is passed over.
     std::vector<ui::Win_Control*> walk;
-    for (Field<ui::Edit> edit : Layout_Tables::Panel_Walk) walk.push_back(this->*edit);
+    for (const Panel_Field& field : State_Panel::Fields) walk.push_back(this->*field.edit);
+    walk.push_back(this->*State_Panel::Fields[0].edit);
     Walk.add_order(std::move(walk));
 }
 

@@ -20,17 +20,15 @@ void TForm1::Bind_Crosshair() {
     using enum chart::Step_Line;
     constexpr chart::Step_Direction Minus = chart::Step_Direction::Decreasing;
     constexpr chart::Step_Direction Plus = chart::Step_Direction::Increasing;
-    const auto step = [this](chart::Crosshair_Move move) {
-        return [this, move](ui::Control&) { Step_Crosshair(move); };
-    };
-    Btn_up->OnClick = step({Temperature, Plus});
-    Btn_down->OnClick = step({Temperature, Minus});
-    Btn_left->OnClick = step({Humidity_Ratio, Minus});
-    Btn_right->OnClick = step({Humidity_Ratio, Plus});
-    Btn_rh_up->OnClick = step({Relative_Humidity, Plus});
-    Btn_rh_down->OnClick = step({Relative_Humidity, Minus});
-    Btn_h_up->OnClick = step({Enthalpy, Minus});
-    Btn_h_down->OnClick = step({Enthalpy, Plus});
+    // Btn_upClick to Btn_h_downClick: each button of the pad steps along its line.
+    const struct {
+        ui::Button* button;
+        chart::Crosshair_Move move;
+    } pad[] = {{Btn_up, {Temperature, Plus}},          {Btn_down, {Temperature, Minus}},
+               {Btn_left, {Humidity_Ratio, Minus}},    {Btn_right, {Humidity_Ratio, Plus}},
+               {Btn_rh_up, {Relative_Humidity, Plus}}, {Btn_rh_down, {Relative_Humidity, Minus}},
+               {Btn_h_up, {Enthalpy, Minus}},          {Btn_h_down, {Enthalpy, Plus}}};
+    for (const auto& [button, move] : pad) button->OnClick = [this, move](ui::Control&) { Step_Crosshair(move); };
 }
 
 }  // namespace hygrodex

@@ -29,10 +29,6 @@ void TForm1::Enter_Property(Row row, const State_Column& column) {
     Show_State();
 }
 
-std::array<const State_Column*, 5> TForm1::Current_State_Columns() const {
-    return {&Col_state, &Col_two1, &Col_two2, &Col_pad_outdoor, &Col_vpd_air};
-}
-
 // Edit_tdbExit to Edit_pwExit, and their like Edit_2tdb1Exit, Edit_ptdb1Exit, Edit_vtdb1Exit and
 // so on: the current-state columns of the Process, Pad and VPD sheets take their entries as the
 // State sheet does; Enter_Property applies the column rule of Twb and Tdp to any column but the

@@ -13,12 +13,12 @@ void TForm1::Bind_Handlers() {
     ZoomIn->OnClick = ui::calling(this, &TForm1::ZoomInClick);
     Btn_default->OnClick = ui::calling(this, &TForm1::Btn_defaultClick);
     for (ui::Check_Box* line_switch : {Check_T, Check_RH, Check_AH, Check_H, Check_SV, Check_Pw})
-        line_switch->OnClick = [this](ui::Control&) { DrawPsyExecute(); };
-    DrawPsy->OnExecute = [this](ui::Action&) { DrawPsyExecute(); };
+        line_switch->OnClick = ui::calling(this, &TForm1::DrawPsyExecute);
+    DrawPsy->OnExecute = ui::calling(this, &TForm1::DrawPsyExecute);
     Check_unit->OnClick = ui::calling(this, &TForm1::Check_unitClick);
     MoveBar->OnChange = ui::calling(this, &TForm1::MoveBarChange);
     PageControl1->OnChange = ui::calling(this, &TForm1::PageControl1Change);
-    Exit->OnExecute = [this](ui::Action&) { ExitExecute(); };
+    Exit->OnExecute = ui::calling(this, &TForm1::ExitExecute);
     N3->OnClick = ui::calling(this, &TForm1::N3Click);
     M_about->OnClick = ui::calling(this, &TForm1::M_aboutClick);
     Bind_Table_Menu();
@@ -33,11 +33,9 @@ void TForm1::Bind_Handlers() {
     Btn_vpd->OnClick = ui::calling(this, &TForm1::Btn_vpdClick);
 
     // Every sheet's key filter is the window's one filter (the Process Diff. column has none).
-    const auto filter = [this](ui::Control&, char& key) { Filter_Key(key); };
-    for (const State_Column* column :
-         {&Col_state, &Col_two1, &Col_two2, &Col_pad_outdoor, &Col_pad_after, &Col_vpd_air, &Col_vpd_leaf})
-        for (ui::Edit* edit : column->edits) edit->OnKeyPress = filter;
-    Edit_peff->OnKeyPress = filter;
+    for (const State_Column* column : Typed_Columns())
+        for (ui::Edit* edit : column->edits) edit->OnKeyPress = ui::calling(this, &TForm1::EditKeyPress);
+    Edit_peff->OnKeyPress = ui::calling(this, &TForm1::EditKeyPress);
 
     Bind_Hints();
     Chart_Image->OnMouseMove = ui::calling(this, &TForm1::Chart_ImageMouseMove);

@@ -76,9 +76,14 @@ void TForm1::Bind_Hints() {
     // leaf's Tdb is entered as air's.
     for (const State_Column* column : Current_State_Columns())
         for (const Row_Hint& row_hint : Row_Hints) (*column)[row_hint.row].OnEnter = show(row_hint.lines);
-    Col_vpd_leaf[Row::Tdb].OnEnter = show(Row_Hints[row_index(Row::Tdb)].lines);
-    Col_pad_after[Row::Tdb].OnEnter = show(After_Pad_Tdb_Hint);
-    Edit_peff->OnEnter = show(Efficiency_Hint);
+    // Edit_vtdb2Enter is Edit_tdbEnter; Edit_ptdb2Enter and Edit_peffEnter have hints of their own.
+    const struct {
+        ui::Edit* edit;
+        const Hint_Lines& lines;
+    } field_hints[] = {{&Col_vpd_leaf[Row::Tdb], Row_Hints[row_index(Row::Tdb)].lines},
+                       {&Col_pad_after[Row::Tdb], After_Pad_Tdb_Hint},
+                       {Edit_peff, Efficiency_Hint}};
+    for (const auto& [edit, lines] : field_hints) edit->OnEnter = show(lines);
 
     // Edit_clsEnter: every output edit, below the columns' entered Tdb and beside them.
     for (ui::Edit* output : Col_two_diff.edits) output->OnEnter = show(Output_Hint);
@@ -87,27 +92,30 @@ void TForm1::Bind_Hints() {
             if (info.row != Row::Tdb) (*column)[info.row].OnEnter = show(Output_Hint);
     for (ui::Edit* output : {Edit_vvpd, Edit_vtdbd}) output->OnEnter = show(Output_Hint);
 
-    const auto hover = [this](std::string_view text) {
-        return [this, text](ui::Control&, ui::Shift_State, int, int) {
+    // FormMouseMove, Group_curvesMouseMove and the like: each writes its hover hint.
+    const struct {
+        ui::Control* control;
+        std::string_view text;
+    } hover_hints[] = {{this, hover_text::Background},
+                       {Group_curves, hover_text::Curves},
+                       {Group_corsshair, hover_text::Crosshair},
+                       {Btn_h_up, hover_text::H_Line},
+                       {Btn_h_down, hover_text::H_Line},
+                       {Btn_rh_up, hover_text::RH_Curves},
+                       {Btn_rh_down, hover_text::RH_Curves},
+                       {Btn_up, hover_text::Tdb_Line},
+                       {Btn_down, hover_text::Tdb_Line},
+                       {Btn_right, hover_text::AH_Line},
+                       {Btn_left, hover_text::AH_Line},
+                       {ZoomOut, hover_text::Zoom_Out},
+                       {ZoomIn, hover_text::Zoom_In},
+                       {Btn_default, hover_text::Default_View},
+                       {Check_auto, hover_text::Centralize},
+                       {Check_unit, hover_text::Unit_Label}};
+    for (const auto& [control, text] : hover_hints)
+        control->OnMouseMove = [this, text](ui::Control&, ui::Shift_State, int, int) {
             StatusBar1->set_panel_text(Hover_Panel, std::string(text));
         };
-    };
-    OnMouseMove = hover(hover_text::Background);
-    Group_curves->OnMouseMove = hover(hover_text::Curves);
-    Group_corsshair->OnMouseMove = hover(hover_text::Crosshair);
-    Btn_h_up->OnMouseMove = hover(hover_text::H_Line);
-    Btn_h_down->OnMouseMove = hover(hover_text::H_Line);
-    Btn_rh_up->OnMouseMove = hover(hover_text::RH_Curves);
-    Btn_rh_down->OnMouseMove = hover(hover_text::RH_Curves);
-    Btn_up->OnMouseMove = hover(hover_text::Tdb_Line);
-    Btn_down->OnMouseMove = hover(hover_text::Tdb_Line);
-    Btn_right->OnMouseMove = hover(hover_text::AH_Line);
-    Btn_left->OnMouseMove = hover(hover_text::AH_Line);
-    ZoomOut->OnMouseMove = hover(hover_text::Zoom_Out);
-    ZoomIn->OnMouseMove = hover(hover_text::Zoom_In);
-    Btn_default->OnMouseMove = hover(hover_text::Default_View);
-    Check_auto->OnMouseMove = hover(hover_text::Centralize);
-    Check_unit->OnMouseMove = hover(hover_text::Unit_Label);
 }
 
 }  // namespace hygrodex

@@ -6,6 +6,8 @@
 namespace hygrodex {
 
 // Every sheet's edits run the window's one filter; Enter follows the walks that the layout names.
-void TForm1::Filter_Key(char& key) { commands::Filter_Entry_Key(key, *Message3, Value_Request, Walk, *this); }
+void TForm1::EditKeyPress(ui::Control&, char& key) {
+    commands::Filter_Entry_Key(key, *Message3, Value_Request, Walk, *this);
+}
 
 }  // namespace hygrodex

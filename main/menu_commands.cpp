@@ -30,20 +30,17 @@ void TForm1::Open_Table(void (Tpsytable::*select)()) {
 }
 
 void TForm1::Bind_Table_Menu() {
-    const auto open = [this](void (Tpsytable::*select)()) {
-        return [this, select](ui::Menu_Item&) { Open_Table(select); };
-    };
-    Twbf->OnClick = open(&Tpsytable::Select_twb);
-    WBDf->OnClick = open(&Tpsytable::Select_wbd);
-    RHf->OnClick = open(&Tpsytable::Select_rh);
-    VPDf1->OnClick = open(&Tpsytable::Select_vpd1);
-    VPDf2->OnClick = open(&Tpsytable::Select_vpd2);
-    Tdpf1->OnClick = open(&Tpsytable::Select_tdp1);
-    Tdpf2->OnClick = open(&Tpsytable::Select_tdp2);
-    THIf1->OnClick = open(&Tpsytable::Select_thi1);
-    THIf2->OnClick = open(&Tpsytable::Select_thi2);
-    AHDf1->OnClick = open(&Tpsytable::Select_ahd1);
-    AHDf2->OnClick = open(&Tpsytable::Select_ahd2);
+    // TwbfClick to AHDf2Click: each item opens the tables window at its table.
+    const struct {
+        ui::Menu_Item* item;
+        void (Tpsytable::*select)();
+    } table_items[] = {
+        {Twbf, &Tpsytable::Select_twb},   {WBDf, &Tpsytable::Select_wbd},   {RHf, &Tpsytable::Select_rh},
+        {VPDf1, &Tpsytable::Select_vpd1}, {VPDf2, &Tpsytable::Select_vpd2}, {Tdpf1, &Tpsytable::Select_tdp1},
+        {Tdpf2, &Tpsytable::Select_tdp2}, {THIf1, &Tpsytable::Select_thi1}, {THIf2, &Tpsytable::Select_thi2},
+        {AHDf1, &Tpsytable::Select_ahd1}, {AHDf2, &Tpsytable::Select_ahd2}};
+    for (const auto& [item, select] : table_items)
+        item->OnClick = [this, select](ui::Menu_Item&) { Open_Table(select); };
 }
 
 }  // namespace hygrodex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 #include "chart/chart_fields.h"
 #include "chart/chart_painter.h"
@@ -128,8 +128,9 @@ private:
     void Create_Layout();
     void Bind_Handlers();
     chart::Chart_Inputs chart_inputs() const;
-    // The sheets' one key filter.
-    void Filter_Key(char& key);
+    // The sheets' one key filter: EditKeyPress, Edit_2KeyPress, Edit_pKeyPress and Edit_vKeyPress
+    // are the same.
+    void EditKeyPress(ui::Control& sender, char& key);
     void Open_Table(void (tables::Tpsytable::*select)());
     // Moves the state by MoveBar's step along one of its lines.
     void Step_Crosshair(const chart::Crosshair_Move& move);
@@ -139,8 +140,11 @@ private:
     void Bind_Crosshair();
     void Bind_Table_Menu();
     // The columns that take an entry in every editable row as the current state: State, Process
-    // State 1 and State 2, Pad Outdoor, VPD Air.
-    std::array<const State_Column*, 5> Current_State_Columns() const;
+    // State 1 and State 2, Pad Outdoor, VPD Air; as the layout makes them (psy_layout.cpp).
+    std::vector<const State_Column*> Current_State_Columns() const;
+    // The columns with a field that takes typing: those and the Pad AfterPad and VPD Leaf, whose
+    // Tdb does; not the Process Diff. column.
+    std::vector<const State_Column*> Typed_Columns() const;
     // Takes the row's text of the column into the state: range tests, change test, recompute,
     // then Show_State.
     void Enter_Property(Row row, const State_Column& column);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -271,6 +272,21 @@ void create_generated(TForm1& form, ui::Win_Control& sheet, const Column_Rows& r
     }
 }
 
+// The sheets' columns whose input passes the test, each once, in the order the layout creates them.
+std::vector<const State_Column*> columns_where(const TForm1& form, std::span<const Layout::Container> containers,
+                                               bool (*passes)(Column_Input)) {
+    std::vector<const Column_Layout*> seen;
+    std::vector<const State_Column*> columns;
+    for (const Layout::Container& container : containers)
+        for (const Layout_Entry& entry : container.entries) {
+            const Column_Rows* rows = std::get_if<Column_Rows>(&entry);
+            if (!rows || std::ranges::find(seen, rows->column) != seen.end()) continue;
+            seen.push_back(rows->column);
+            if (passes(rows->column->input)) columns.push_back(&(form.*rows->column->column));
+        }
+    return columns;
+}
+
 std::vector<ui::Win_Control*> walk_order(const TForm1& form, std::span<const Walk_Stop> stops) {
     std::vector<ui::Win_Control*> order;
     for (const Walk_Stop& stop : stops) {
@@ -533,6 +549,16 @@ struct TForm1::Layout_Tables {
     static constexpr ui::layout::Menu_Bar_Layout<TForm1> Menu_Bar = {&TForm1::ActionList1, "ActionList1", Actions,
                                                                      &TForm1::MainMenu1,   "MainMenu1",   Menus};
 };
+
+std::vector<const State_Column*> TForm1::Current_State_Columns() const {
+    return columns_where(*this, Layout_Tables::Containers,
+                         [](Column_Input input) { return input == Column_Input::State_Rows_Only; });
+}
+
+std::vector<const State_Column*> TForm1::Typed_Columns() const {
+    return columns_where(*this, Layout_Tables::Containers,
+                         [](Column_Input input) { return input != Column_Input::None; });
+}
 
 void TForm1::Create_Layout() {
     ui::layout::apply_window(*this, Main_Window);

@@ -11,4 +11,11 @@ std::function<void(Args...)> calling(std::type_identity_t<Window>* window, void 
     return [window, method](Args... args) { (window->*method)(args...); };
 }
 
+// An event of any kind that runs the window's method without its arguments: a handler that serves
+// events of several kinds, such as a click and an action's execution, and reads none of them.
+template <class Window>
+auto calling(std::type_identity_t<Window>* window, void (Window::*method)()) {
+    return [window, method](auto&&...) { (window->*method)(); };
+}
+
 }  // namespace ui
