@@ -3,8 +3,8 @@
 #include "commands/key_filter.h"
 #include "earlier/entry_rules.h"
 #include "earlier/psy.h"
-#include "earlier/texts.h"
 #include "numtext/text_to_number.h"
+#include "texts/moistrel.h"
 #include "ui/edit.h"
 #include "ui/static_controls.h"
 
