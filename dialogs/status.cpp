@@ -11,6 +11,7 @@
 #include "numtext/number_keys.h"
 #include "numtext/text_to_number.h"
 #include "state/entry_ranges.h"
+#include "texts/hygrodex.h"
 #include "ui/calling.h"
 
 using state::From_ft;
@@ -33,8 +34,8 @@ constexpr std::string_view Elevation_Mask = "###0.";
 // What the stored elevations hold after an OK at a pressure that has no elevation.
 constexpr float No_Elevation = std::numeric_limits<float>::quiet_NaN();
 
-constexpr std::string_view Patm = "Patm";
-constexpr std::string_view Elevation = "Elevation";
+using hygrodex::refusal_name::Elevation;
+using hygrodex::refusal_name::Patm;
 
 // The text an edit shows for a stored value; no elevation shows as an empty edit.
 std::string Stored_Text(float value, std::string_view mask) {

@@ -5,8 +5,9 @@
 
 // Hygrodex's own texts, as its users read them: the message lines, boxes, hints and status-bar
 // texts of the main window and the tables window, each as it is shown or as the format that fills
-// it in, and the names its refusals give a quantity. The controls' captions are part of the
-// windows' description and stay in their layouts; the refusals are built in state/entry_ranges.h.
+// it in, and the names its windows' refusals give a quantity. The controls' captions are part of
+// the windows' description and stay in their layouts; the refusals are built in
+// state/entry_ranges.h.
 namespace hygrodex {
 
 // The three lines of a window's message group, top to bottom.
@@ -98,6 +99,8 @@ inline constexpr std::string_view DOS = "dos";
 inline constexpr std::string_view Pw = "Pw";
 inline constexpr std::string_view Efficiency = "Eff.";
 inline constexpr std::string_view Table = "Table";
+inline constexpr std::string_view Patm = "Patm";
+inline constexpr std::string_view Elevation = "Elevation";
 }  // namespace refusal_name
 
 namespace tables_window {
